@@ -6,9 +6,22 @@
 
 #include "Exception.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <limits>
+
+// A cell's value is read in x87 extended precision, a 64-bit significand,
+// and only then rounded to float. For a few texts that double rounding gives
+// another float than a direct reading, and the program plots the former on
+// every system. Where long double is another format (the plain double of
+// MSVC, the 113-bit quad of arm64 Linux) those texts would land elsewhere.
+static_assert(std::numeric_limits<long double>::radix == 2
+                  && std::numeric_limits<long double>::digits == 64,
+              "the cell conversion needs long double to be the x87 extended format "
+              "(64-bit significand), as GCC and Clang give it on x86 and x86-64, "
+              "MinGW-w64 included; this compiler's long double would round some "
+              "cells to another float");
 
 namespace {
 
@@ -87,8 +100,12 @@ float cellTextToFloat(std::string_view text, char decimalSeparator)
     if (skipSpaces(text, i) != text.size())
         throw invalid();
 
-    // Hand the accepted digits to the library in a locale-free form:
-    // "<all digits>e<exponent less the fraction's length>".
+    // Hand the accepted digits to the C library as "<all digits>e<exponent
+    // less the fraction's length>": no decimal separator, so every locale
+    // reads it alike. strtold rounds correctly to extended precision with
+    // glibc and with MinGW-w64 alike, where from_chars on long double does
+    // not everywhere: MinGW-w64's reads through double and loses the digits
+    // past its 53 bits.
     std::string normal;
     normal.reserve(intDigits.size() + fracDigits.size() + 24);
     normal += intDigits;
@@ -99,22 +116,12 @@ float cellTextToFloat(std::string_view text, char decimalSeparator)
     normal += 'e';
     normal += std::to_string(scale);
 
-    long double value = 0;
-    const auto [end, error] =
-        std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Out of range even for extended precision: too large is an error, too
-        // small is zero. The decimal position of the first significant digit
-        // tells the two apart.
-        const std::size_t firstSignificant = normal.find_first_not_of('0');
-        const long long magnitude =
-            static_cast<long long>(intDigits.size()) - static_cast<long long>(firstSignificant) + exponent;
-        if (magnitude > 0)
-            throw invalid();
-        value = 0;
-    } else if (error != std::errc() || end != normal.data() + normal.size()) {
+    char* end = nullptr;
+    // Beyond extended precision's range it gives infinity, which the check
+    // below rejects, or zero (a tiny remainder), which is the float zero.
+    const long double value = std::strtold(normal.c_str(), &end);
+    if (end != normal.c_str() + normal.size())
         throw invalid();
-    }
 
     if (value >= kFloatOverflow)
         throw invalid();

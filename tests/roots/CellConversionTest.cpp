@@ -68,6 +68,13 @@ TEST(Conversion, RoundsToFloatThroughExtendedPrecision)
     // A tenth is plotted where the nearest float lies, not the nearest double.
     EXPECT_EQ(double(cellTextToFloat("0,1", ',')), 0.10000000149011612);
     EXPECT_EQ(double(cellTextToFloat("-0.1", '.')), -0.10000000149011612);
+    // Floats lie 8 apart here, and 105645060 is halfway between two. Past
+    // the 53 bits of a double the first text is still above halfway, so it
+    // rounds up; the second is above halfway only past the 64 bits of
+    // extended precision, so it is read as exactly halfway and rounds to
+    // the even neighbour.
+    EXPECT_EQ(cellTextToFloat("105645060,0000000006", ','), 105645064.0f);
+    EXPECT_EQ(cellTextToFloat("105645060,000000000000001", ','), 105645056.0f);
 }
 
 struct Rejected {
