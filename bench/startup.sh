@@ -11,29 +11,58 @@
 # started ROUNDS times in turn under one Xvfb. Prints the medians and the
 # ratios to the bare window.
 #   bench/startup.sh BUILDDIR [ROUNDS]
+# With --windows, the Windows build's roots.exe against its one-label window
+# built the same way, both under Wine from one portable folder:
+#   bench/startup.sh --windows BUILDDIR WINDOWS_BUILDDIR [ROUNDS]
 set -euo pipefail
 
-build=$(readlink -f "${1:?usage: bench/startup.sh BUILDDIR [ROUNDS]}")
-rounds=${2:-21}
+windows=
+if [ "${1:-}" = "--windows" ]; then
+    windows=yes
+    shift
+fi
+usage="usage: bench/startup.sh [--windows] BUILDDIR${windows:+ WINDOWS_BUILDDIR} [ROUNDS]"
+build=$(readlink -f "${1:?$usage}")
+shift
 here=$(dirname "$(readlink -f "$0")")
 watch=$build/bench/window_watch
+work=$(mktemp -d)
 
-names=(roots bare_window bare_text_window gnuplot_qt gnuplot_x11)
-declare -A command_line=(
-    [roots]="$build/shell/roots"
-    [bare_window]="$build/bench/bare_window"
-    [bare_text_window]="$build/bench/bare_text_window"
-    [gnuplot_qt]="gnuplot -e terminal='qt' $here/six_roots.gp"
-    [gnuplot_x11]="gnuplot -e terminal='x11' $here/six_roots.gp"
-)
+if [ -z "$windows" ]; then
+    names=(roots bare_window bare_text_window gnuplot_qt gnuplot_x11)
+    base=bare_window
+    declare -A command_line=(
+        [roots]="$build/shell/roots"
+        [bare_window]="$build/bench/bare_window"
+        [bare_text_window]="$build/bench/bare_text_window"
+        [gnuplot_qt]="gnuplot -e terminal='qt' $here/six_roots.gp"
+        [gnuplot_x11]="gnuplot -e terminal='x11' $here/six_roots.gp"
+    )
+else
+    windows_build=$(readlink -f "${1:?$usage}")
+    shift
+    # The one-label window runs from the portable folder, beside roots.exe
+    # and the same Qt libraries.
+    (cd "$work" && cmake -E tar xf "$windows_build"/roots-*-windows-x86_64.zip)
+    portable=$(echo "$work"/roots-*-windows-x86_64)
+    cp "$windows_build/bench/bare_text_window.exe" "$portable/"
+    export PATH=/usr/lib/wine:$PATH WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    names=(roots bare_text_window)
+    base=bare_text_window
+    declare -A command_line=(
+        [roots]="wine64 $portable/roots.exe"
+        [bare_text_window]="wine64 $portable/bare_text_window.exe"
+    )
+fi
+rounds=${1:-21}
 for name in "${names[@]}"; do
     read -r exe _ <<<"${command_line[$name]}"
     command -v "$exe" >/dev/null || { echo "startup.sh: $exe not found; build first" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
+    [ -n "$windows" ] && wineserver -k 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -54,6 +83,14 @@ measure() {
     # shellcheck disable=SC2086  # the command is a program and its arguments
     "$watch" ${command_line[$1]}
 }
+
+if [ -n "$windows" ]; then
+    # A prefix set to Windows 10, and its server kept running between
+    # starts, as the system's own services are on Windows.
+    wine64 wineboot --init >/dev/null 2>&1
+    wine64 winecfg -v win10 >/dev/null 2>&1
+    wineserver -p
+fi
 
 # One unrecorded start each, so that every recorded one finds the libraries
 # and fonts in the page cache.
@@ -90,7 +127,7 @@ echo "Start-up under Xvfb, medians of $rounds rounds ($(nproc) cores, load $(cut
 printf '%-16s %9s %11s %14s %12s %10s\n' program "map ms" "painted ms" "peak RSS MiB" "time/bare" "RSS/bare"
 for name in "${names[@]}"; do
     awk -v n="$name" -v m="${map[$name]}" -v p="${paint[$name]}" -v r="${rss[$name]}" \
-        -v bp="${paint[bare_window]}" -v br="${rss[bare_window]}" \
+        -v bp="${paint[$base]}" -v br="${rss[$base]}" \
         'BEGIN { printf "%-16s %9.1f %11.1f %14.1f %12.2f %10.2f\n", n, m, p, r / 1024, p / bp, r / br }'
 done
 # The host's speed drifts between rounds, which moves the medians of whole
@@ -99,7 +136,8 @@ done
 round_ratios() { # OTHER
     paste <(field paint_ms "$work/roots") <(field paint_ms "$work/$1") | awk '{ print $1 / $2 }' | spread
 }
-for other in bare_text_window gnuplot_qt gnuplot_x11; do
+for other in "${names[@]:1}"; do
+    [ "$other" = bare_window ] && continue
     read -r ratio low high <<<"$(round_ratios "$other")"
     awk -v o="$other" -v p="${paint[roots]}" -v r="${rss[roots]}" -v op="${paint[$other]}" -v orss="${rss[$other]}" \
         -v m="$ratio" -v l="$low" -v h="$high" \

@@ -1,0 +1,291 @@
+// SPDX-FileCopyrightText: 2026 The Roots developers
+//
+// SPDX-License-Identifier: MIT
+
+// What the Windows check sees of the desktop, through the Windows API alone,
+// as another program on the same desktop would:
+//   winprobe windows             the visible top-level windows: outer and
+//                                client rectangles in screen pixels, the
+//                                process id and the caption
+//   winprobe foreground          the caption of the window that has the
+//                                keyboard
+//   winprobe clear               empties the clipboard
+//   winprobe image [SECONDS]     waits for a bitmap (CF_DIB) on the clipboard
+//                                and describes it: size, bits per pixel, the
+//                                row and column where the dark axes lie, and
+//                                the green pixels in each quarter the axes
+//                                make, with their centre
+//   winprobe text                the clipboard's Unicode text
+//   winprobe hold FILE [SECONDS] keeps the clipboard open, as a busy program
+//                                would, until FILE exists
+//   winprobe about FILE          what Explorer shows of a program file: its
+//                                version information and how many icons
+//                                it carries
+// Output is UTF-8; the exit status is 0 when the thing asked for was there.
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string utf8(const wchar_t* text, int length = -1)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string result(size > 0 ? size : 0, '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), size, nullptr, nullptr);
+    if (length < 0 && !result.empty())
+        result.pop_back(); // the terminating null
+    return result;
+}
+
+// Another program may hold the clipboard for a moment: try for a while.
+bool openClipboard(int milliseconds = 5000)
+{
+    for (int waited = 0; waited <= milliseconds; waited += 50) {
+        if (OpenClipboard(nullptr))
+            return true;
+        Sleep(50);
+    }
+    std::fprintf(stderr, "winprobe: the clipboard stays open in another program\n");
+    return false;
+}
+
+BOOL CALLBACK listWindow(HWND window, LPARAM)
+{
+    if (!IsWindowVisible(window))
+        return TRUE;
+    RECT outer {};
+    RECT client {};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    POINT origin {0, 0};
+    ClientToScreen(window, &origin);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t caption[512] = {};
+    GetWindowTextW(window, caption, 512);
+    std::printf("window %ld %ld %ld %ld client %ld %ld %ld %ld pid %lu %s\n", outer.left, outer.top,
+                outer.right - outer.left, outer.bottom - outer.top, origin.x, origin.y, client.right,
+                client.bottom, static_cast<unsigned long>(process), utf8(caption).c_str());
+    return TRUE;
+}
+
+struct Pixel {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+bool isDark(Pixel p) { return p.red < 64 && p.green < 64 && p.blue < 64; }
+bool isGreen(Pixel p) { return p.green >= 100 && p.red < 80 && p.blue < 80; }
+
+int describeImage(int seconds)
+{
+    for (int waited = 0;; waited += 100) {
+        if (IsClipboardFormatAvailable(CF_DIB))
+            break;
+        if (waited >= seconds * 1000) {
+            std::fprintf(stderr, "winprobe: no bitmap on the clipboard\n");
+            return 1;
+        }
+        Sleep(100);
+    }
+    if (!openClipboard())
+        return 1;
+    HANDLE data = GetClipboardData(CF_DIB);
+    const auto* header = data ? static_cast<const BITMAPINFOHEADER*>(GlobalLock(data)) : nullptr;
+    if (!header) {
+        CloseClipboard();
+        std::fprintf(stderr, "winprobe: the bitmap could not be read\n");
+        return 1;
+    }
+    const int width = header->biWidth;
+    const bool bottomUp = header->biHeight > 0;
+    const int height = bottomUp ? header->biHeight : -header->biHeight;
+    const int bits = header->biBitCount;
+    const bool supported = (bits == 24 || bits == 32)
+        && (header->biCompression == BI_RGB || header->biCompression == BI_BITFIELDS);
+    std::vector<Pixel> pixels;
+    if (supported) {
+        const auto* base = reinterpret_cast<const unsigned char*>(header) + header->biSize
+            + (header->biCompression == BI_BITFIELDS && header->biSize == sizeof(BITMAPINFOHEADER) ? 12 : 0);
+        const int stride = ((width * bits + 31) / 32) * 4;
+        pixels.resize(static_cast<size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = base + static_cast<size_t>(bottomUp ? height - 1 - y : y) * stride;
+            for (int x = 0; x < width; ++x) {
+                const unsigned char* p = row + x * (bits / 8);
+                pixels[static_cast<size_t>(y) * width + x] = {p[2], p[1], p[0]};
+            }
+        }
+    }
+    GlobalUnlock(data);
+    CloseClipboard();
+    std::printf("image %d %d bits %d\n", width, height, bits);
+    if (!supported) {
+        std::fprintf(stderr, "winprobe: a bitmap of a kind not read here\n");
+        return 1;
+    }
+
+    const auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; };
+    int axisRow = 0;
+    int axisColumn = 0;
+    int mostInRow = -1;
+    int mostInColumn = -1;
+    for (int y = 0; y < height; ++y) {
+        int dark = 0;
+        for (int x = 0; x < width; ++x)
+            dark += isDark(at(x, y));
+        if (dark > mostInRow) {
+            mostInRow = dark;
+            axisRow = y;
+        }
+    }
+    for (int x = 0; x < width; ++x) {
+        int dark = 0;
+        for (int y = 0; y < height; ++y)
+            dark += isDark(at(x, y));
+        if (dark > mostInColumn) {
+            mostInColumn = dark;
+            axisColumn = x;
+        }
+    }
+    std::printf("axes %d %d\n", axisColumn, axisRow);
+
+    // Quarters in the order of the plane's quadrants: upper right, upper
+    // left, lower left, lower right.
+    long count[4] = {};
+    long sumX[4] = {};
+    long sumY[4] = {};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!isGreen(at(x, y)))
+                continue;
+            const bool left = x < axisColumn;
+            const bool above = y < axisRow;
+            const int quarter = above ? (left ? 1 : 0) : (left ? 2 : 3);
+            ++count[quarter];
+            sumX[quarter] += x;
+            sumY[quarter] += y;
+        }
+    const char* names[4] = {"upper-right", "upper-left", "lower-left", "lower-right"};
+    for (int q = 0; q < 4; ++q) {
+        if (count[q] == 0)
+            std::printf("green %s 0\n", names[q]);
+        else
+            std::printf("green %s %ld centre %.1f %.1f\n", names[q], count[q],
+                        double(sumX[q]) / count[q], double(sumY[q]) / count[q]);
+    }
+    return 0;
+}
+
+int printText()
+{
+    if (!openClipboard())
+        return 1;
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+    if (!text) {
+        CloseClipboard();
+        std::fprintf(stderr, "winprobe: no text on the clipboard\n");
+        return 1;
+    }
+    std::string shown = utf8(text);
+    GlobalUnlock(data);
+    CloseClipboard();
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+    std::printf("\n");
+    return 0;
+}
+
+int hold(const char* releaseFile, int seconds)
+{
+    if (!openClipboard())
+        return 1;
+    std::printf("held\n");
+    std::fflush(stdout);
+    for (int waited = 0; waited < seconds * 1000; waited += 50) {
+        if (GetFileAttributesA(releaseFile) != INVALID_FILE_ATTRIBUTES)
+            break;
+        Sleep(50);
+    }
+    CloseClipboard();
+    return 0;
+}
+
+int describeFile(const char* file)
+{
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(file, &ignored);
+    std::vector<char> info(size);
+    if (size == 0 || !GetFileVersionInfoA(file, 0, size, info.data())) {
+        std::fprintf(stderr, "winprobe: %s has no version information\n", file);
+        return 1;
+    }
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    };
+    Translation* translation = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length)
+        || length < sizeof(Translation))
+        return 1;
+    for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"FileVersion", L"CompanyName", L"LegalCopyright"}) {
+        wchar_t path[128];
+        swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translation->language, translation->codePage, name);
+        wchar_t* value = nullptr;
+        UINT valueLength = 0;
+        const bool found = VerQueryValueW(info.data(), path, reinterpret_cast<void**>(&value), &valueLength);
+        std::printf("%s: %s\n", utf8(name).c_str(), found && value ? utf8(value).c_str() : "");
+    }
+    const UINT icons = ExtractIconExA(file, -1, nullptr, nullptr, 0);
+    std::printf("icons: %u\n", icons);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "windows") {
+        EnumWindows(listWindow, 0);
+        return 0;
+    }
+    if (command == "foreground") {
+        HWND window = GetForegroundWindow();
+        if (!window)
+            return 1;
+        wchar_t caption[512] = {};
+        GetWindowTextW(window, caption, 512);
+        std::printf("%s\n", utf8(caption).c_str());
+        return 0;
+    }
+    if (command == "clear") {
+        if (!openClipboard())
+            return 1;
+        const bool emptied = EmptyClipboard();
+        CloseClipboard();
+        return emptied ? 0 : 1;
+    }
+    if (command == "image")
+        return describeImage(argc > 2 ? std::atoi(argv[2]) : 10);
+    if (command == "text")
+        return printText();
+    if (command == "about" && argc > 2)
+        return describeFile(argv[2]);
+    if (command == "hold" && argc > 2)
+        return hold(argv[2], argc > 3 ? std::atoi(argv[3]) : 60);
+    std::fprintf(stderr, "usage: winprobe windows | foreground | clear | image [SECONDS] | text | hold FILE [SECONDS] | about FILE\n");
+    return 2;
+}
