@@ -4,6 +4,8 @@
 
 #include "ChartDescription.h"
 
+#include "TChart.h"
+
 #include <array>
 #include <charconv>
 
@@ -27,6 +29,12 @@ std::string axisPhrase(std::string_view side, const DescribedAxis& axis, char se
 }
 
 } // namespace
+
+DescribedAxis describedAxis(const TChart& chart, AxisId axis)
+{
+    const AxisRange range = chart.range(axis);
+    return {chart.design().axis(axis).title, range.minimum, range.maximum};
+}
 
 std::string spokenNumber(double value, char separator, int significantDigits)
 {

@@ -4,9 +4,9 @@
 
 #include "RootPointAccessible.h"
 
+#include "ChartDescription.h"
 #include "DecimalSeparator.h"
 #include "TChart.h"
-#include "TChartAccessible.h"
 
 #include <QWindow>
 

@@ -6,7 +6,6 @@
 
 #include "DecimalSeparator.h"
 #include "DesignToQt.h"
-#include "TChartAccessible.h"
 #include "TPointSeries.h"
 
 #include <QApplication>
@@ -65,7 +64,6 @@ TChart::TChart(QWidget* parent)
     series_->setObjectName(toQString(design_.series.name));
     // The layout does not depend on the points: a change only repaints.
     connect(series_, &TPointSeries::changed, this, qOverload<>(&QWidget::update));
-    TChartAccessible::installFactory();
 }
 
 TChart::~TChart() = default;
