@@ -15,8 +15,8 @@
 #include <optional>
 
 class QPainter;
-class QRubberBand;
 class TPointSeries;
+class ZoomDrag;
 
 /// The root chart: the complex plane with its two axes crossing at the
 /// origin and one point series drawn as labelled stars.
@@ -72,7 +72,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ChartGeometry layOut() const;
@@ -86,9 +85,6 @@ private:
     void drawAxis(QPainter& painter, const ChartGeometry& g, AxisId axis) const;
     void drawPoints(QPainter& painter, const ChartGeometry& g) const;
     void drawMarks(QPainter& painter, const ChartGeometry& g) const;
-
-    void beginDrag(QPoint origin);
-    void endDrag();
 
     ChartDesign design_ = kRootChartDesign;
     // The design's fonts, looked up once among the installed families rather
@@ -108,7 +104,5 @@ private:
     std::optional<ChartGeometry> layout_;
     SystemImageClipboard systemClipboard_;
     ImageClipboard* clipboard_ = &systemClipboard_;
-    QRubberBand* rubberBand_ = nullptr;
-    QPoint dragOrigin_;
-    bool dragging_ = false;
+    ZoomDrag* zoomDrag_;
 };
