@@ -6,6 +6,7 @@
 
 #include "DecimalSeparator.h"
 #include "DesignToQt.h"
+#include "RootChartDesign.h"
 #include "TPointSeries.h"
 #include "ZoomDrag.h"
 
@@ -34,6 +35,7 @@ QPen cosmeticPen(TColor color, Qt::PenStyle style = Qt::SolidLine)
 
 TChart::TChart(QWidget* parent)
     : QWidget(parent),
+      design_(kRootChartDesign),
       fonts_{toQFont(design_.titleFont), toQFont(design_.labelFont), toQFont(design_.axisTitleFont),
              toQFont(design_.series.markFont)},
       series_(new TPointSeries(this)),

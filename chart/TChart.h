@@ -5,8 +5,8 @@
 #pragma once
 
 #include "ChartGeometry.h"
+#include "ChartDesign.h"
 #include "ImageClipboard.h"
-#include "RootChartDesign.h"
 
 #include <QFont>
 #include <QImage>
@@ -86,7 +86,7 @@ private:
     void drawPoints(QPainter& painter, const ChartGeometry& g) const;
     void drawMarks(QPainter& painter, const ChartGeometry& g) const;
 
-    ChartDesign design_ = kRootChartDesign;
+    ChartDesign design_;
     // The design's fonts, looked up once among the installed families rather
     // than on every layout and paint.
     struct Fonts {

@@ -4,6 +4,7 @@
 
 #include "Maincode.h"
 
+#include "DecimalSeparator.h"
 #include "DesignFonts.h"
 #include "ErrorDisplay.h"
 #include "InputFilter.h"
