@@ -17,8 +17,7 @@ class TChart;
 /// it shows now.
 struct DescribedAxis {
     std::string_view title; ///< UTF-8
-    double minimum = 0;
-    double maximum = 1;
+    AxisRange range;
 };
 
 /// `axis` of `chart` as its description names it: title and current range.

@@ -18,6 +18,8 @@ struct AxisRange {
     double maximum = 1;
 
     constexpr double span() const { return maximum - minimum; }
+    /// Whether `value` lies within the range, ends included.
+    constexpr bool contains(double value) const { return value >= minimum && value <= maximum; }
 
     friend bool operator==(const AxisRange&, const AxisRange&) = default;
 };

@@ -141,7 +141,7 @@ QPointF ChartGeometry::mapFromWidget(QPointF pixel) const
 
 bool ChartGeometry::contains(double x, double y) const
 {
-    return x >= bottom_.minimum && x <= bottom_.maximum && y >= left_.minimum && y <= left_.maximum;
+    return bottom_.contains(x) && left_.contains(y);
 }
 
 QPointF ChartGeometry::axisPoint(AxisId axis, double value, double outward) const

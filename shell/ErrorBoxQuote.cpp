@@ -4,11 +4,12 @@
 
 #include "ErrorBoxQuote.h"
 
+#include "Ellipsis.h"
+
 #include <QList>
 
 namespace {
 
-constexpr QChar kEllipsis(0x2026);
 constexpr QChar kLeftToRightMark(0x200E);
 constexpr QChar kLeftToRightIsolate(0x2066);
 constexpr QChar kFirstStrongIsolate(0x2068);
