@@ -70,7 +70,7 @@ QRect RootPointAccessible::rect() const
 {
     if (!chart_)
         return {};
-    const ChartGeometry geometry = chart_->chartGeometry();
+    const ChartGeometry& geometry = chart_->chartGeometry();
     if (!geometry.contains(point_.x, point_.y))
         return {};
     const int r = chart_->design().series.pointerHalfSize;

@@ -87,7 +87,7 @@ void TChart::zoomTo(AxisRange bottom, AxisRange left)
 {
     bottomRange_ = bottom;
     leftRange_ = left;
-    relayout();
+    remakeChartGeometry();
     emit rangesChanged();
 }
 
@@ -96,9 +96,11 @@ void TChart::undoZoom()
     zoomTo(design_.bottomAxis.range, design_.leftAxis.range);
 }
 
-ChartGeometry TChart::chartGeometry() const
+const ChartGeometry& TChart::chartGeometry() const
 {
-    return layoutIsCurrent() ? *layout_ : layOut();
+    if (!chartGeometryIsCurrent())
+        chartGeometry_ = makeChartGeometry();
+    return *chartGeometry_;
 }
 
 void TChart::paintEvent(QPaintEvent*)
@@ -110,7 +112,7 @@ void TChart::paintEvent(QPaintEvent*)
 void TChart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    relayout();
+    remakeChartGeometry();
 }
 
 void TChart::changeEvent(QEvent* event)
@@ -119,7 +121,7 @@ void TChart::changeEvent(QEvent* event)
     // The labels are measured in fonts and written with the separator of the
     // user's regional settings.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange)
-        relayout();
+        remakeChartGeometry();
 }
 
 void TChart::hideEvent(QHideEvent* event)
@@ -158,7 +160,7 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
     zoomDrag_->finish(event->position().toPoint(), chartGeometry());
 }
 
-ChartGeometry TChart::layOut() const
+ChartGeometry TChart::makeChartGeometry() const
 {
     const ChartTextMetrics metrics{
         .title = measureOf(fonts_.title),
@@ -168,14 +170,14 @@ ChartGeometry TChart::layOut() const
     return ChartGeometry(design_, size(), bottomRange_, leftRange_, metrics, userDecimalSeparator());
 }
 
-bool TChart::layoutIsCurrent() const
+bool TChart::chartGeometryIsCurrent() const
 {
-    return layout_ && layout_->size() == size();
+    return chartGeometry_ && chartGeometry_->size() == size();
 }
 
-void TChart::relayout()
+void TChart::remakeChartGeometry()
 {
-    layout_ = layOut();
+    chartGeometry_ = makeChartGeometry();
     update();
 }
 
@@ -184,10 +186,10 @@ void TChart::paint(QPainter& painter) const
     // Laid out once for the whole picture. A chart resized while hidden got
     // no resize event, so its layout may be missing or at an old size; it is
     // then made for this picture alone, and painting still changes nothing.
-    if (layoutIsCurrent())
-        draw(painter, *layout_);
+    if (chartGeometryIsCurrent())
+        draw(painter, *chartGeometry_);
     else
-        draw(painter, layOut());
+        draw(painter, makeChartGeometry());
 }
 
 void TChart::draw(QPainter& painter, const ChartGeometry& g) const

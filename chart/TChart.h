@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "ChartGeometry.h"
 #include "ChartDesign.h"
+#include "ChartGeometry.h"
 #include "ImageClipboard.h"
 
 #include <QFont>
@@ -53,10 +53,10 @@ public:
     /// Shows the given ranges until undoZoom().
     void zoomTo(AxisRange bottom, AxisRange left);
     void undoZoom();
-    /// Where everything lies at the current size and ranges: the layout made
-    /// when they last changed, or, for a chart resized while hidden (which
-    /// gets no resize event), one made afresh. A copy: keep it by value.
-    ChartGeometry chartGeometry() const;
+    /// Where everything lies at the current size and ranges. The chart keeps
+    /// it until its size, ranges, fonts or locale change; a chart resized
+    /// while hidden, which gets no resize event, makes it afresh here.
+    const ChartGeometry& chartGeometry() const;
     /// The settings the chart is drawn with.
     const ChartDesign& design() const { return design_; }
 
@@ -74,9 +74,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    ChartGeometry layOut() const;
-    bool layoutIsCurrent() const;
-    void relayout();
+    ChartGeometry makeChartGeometry() const;
+    bool chartGeometryIsCurrent() const;
+    void remakeChartGeometry();
     void paint(QPainter& painter) const;
     void draw(QPainter& painter, const ChartGeometry& g) const;
     void drawBackground(QPainter& painter, const ChartGeometry& g) const;
@@ -99,9 +99,9 @@ private:
     TPointSeries* series_;
     AxisRange bottomRange_;
     AxisRange leftRange_;
-    // Made at the first resize or zoom; none before, so that a chart never
-    // measures text at a size it is not shown at.
-    std::optional<ChartGeometry> layout_;
+    // Made at the first resize or zoom, or when asked for; none before, so
+    // that a chart never measures text at a size it is not shown at.
+    mutable std::optional<ChartGeometry> chartGeometry_;
     SystemImageClipboard systemClipboard_;
     ImageClipboard* clipboard_ = &systemClipboard_;
     ZoomDrag* zoomDrag_;
