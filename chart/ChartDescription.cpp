@@ -4,6 +4,8 @@
 
 #include "ChartDescription.h"
 
+#include "TChart.h"
+
 #include <array>
 #include <charconv>
 
@@ -20,13 +22,18 @@ std::string axisPhrase(std::string_view side, const DescribedAxis& axis, char se
     text += ' ';
     text += axis.title;
     text += " от ";
-    text += spokenNumber(axis.minimum, separator, kRangeDigits);
+    text += spokenNumber(axis.range.minimum, separator, kRangeDigits);
     text += " до ";
-    text += spokenNumber(axis.maximum, separator, kRangeDigits);
+    text += spokenNumber(axis.range.maximum, separator, kRangeDigits);
     return text;
 }
 
 } // namespace
+
+DescribedAxis describedAxis(const TChart& chart, AxisId axis)
+{
+    return {chart.design().axis(axis).title, chart.range(axis)};
+}
 
 std::string spokenNumber(double value, char separator, int significantDigits)
 {
@@ -56,7 +63,7 @@ std::string spokenNumber(double value, char separator, int significantDigits)
 
 bool withinAxes(double x, double y, const DescribedAxis& bottom, const DescribedAxis& left)
 {
-    return x >= bottom.minimum && x <= bottom.maximum && y >= left.minimum && y <= left.maximum;
+    return bottom.range.contains(x) && left.range.contains(y);
 }
 
 std::string describeRoot(const RootPoint& point, const DescribedAxis& bottom, const DescribedAxis& left,

@@ -4,19 +4,24 @@
 
 #pragma once
 
+#include "ChartDesign.h"
 #include "RootPoint.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+class TChart;
+
 /// One axis as the chart's description names it: its title and the values
 /// it shows now.
 struct DescribedAxis {
     std::string_view title; ///< UTF-8
-    double minimum = 0;
-    double maximum = 1;
+    AxisRange range;
 };
+
+/// `axis` of `chart` as its description names it: title and current range.
+DescribedAxis describedAxis(const TChart& chart, AxisId axis);
 
 /// `value` written to be read aloud: the shortest digits that give the value
 /// back (as a float when it is one, which every root is), a true minus sign

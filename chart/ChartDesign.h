@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "FontDesign.h"
 
 #include <string_view>
 
@@ -17,15 +18,10 @@ struct AxisRange {
     double maximum = 1;
 
     constexpr double span() const { return maximum - minimum; }
+    /// Whether `value` lies within the range, ends included.
+    constexpr bool contains(double value) const { return value >= minimum && value <= maximum; }
 
     friend bool operator==(const AxisRange&, const AxisRange&) = default;
-};
-
-/// A font as a design gives it: family, pixel height and colour.
-struct FontDesign {
-    std::string_view family = "Arial";
-    int pixelSize = 13;
-    TColor color = 0x000000u;
 };
 
 /// One axis' settings. The values given here are those of an axis nobody has

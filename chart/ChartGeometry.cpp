@@ -117,14 +117,9 @@ QLineF ChartGeometry::axisLine(AxisId axis) const
     return QLineF(at, plot_.top(), at, plot_.bottom());
 }
 
-const AxisTicks& ChartGeometry::ticks(AxisId axis) const&
+const AxisTicks& ChartGeometry::ticks(AxisId axis) const
 {
     return axis == AxisId::Bottom ? bottomTicks_ : leftTicks_;
-}
-
-AxisTicks ChartGeometry::ticks(AxisId axis) &&
-{
-    return std::move(axis == AxisId::Bottom ? bottomTicks_ : leftTicks_);
 }
 
 QPointF ChartGeometry::mapToWidget(double x, double y) const
@@ -141,7 +136,7 @@ QPointF ChartGeometry::mapFromWidget(QPointF pixel) const
 
 bool ChartGeometry::contains(double x, double y) const
 {
-    return x >= bottom_.minimum && x <= bottom_.maximum && y >= left_.minimum && y <= left_.maximum;
+    return bottom_.contains(x) && left_.contains(y);
 }
 
 QPointF ChartGeometry::axisPoint(AxisId axis, double value, double outward) const
@@ -206,14 +201,9 @@ QRectF ChartGeometry::axisTitleBox(AxisId axis) const
     return axis == AxisId::Bottom ? bottomTitleBox_ : leftTitleBox_;
 }
 
-const std::vector<AxisLabel>& ChartGeometry::labels(AxisId axis) const&
+const std::vector<AxisLabel>& ChartGeometry::labels(AxisId axis) const
 {
     return axis == AxisId::Bottom ? bottomLabels_ : leftLabels_;
-}
-
-std::vector<AxisLabel> ChartGeometry::labels(AxisId axis) &&
-{
-    return std::move(axis == AxisId::Bottom ? bottomLabels_ : leftLabels_);
 }
 
 QRectF ChartGeometry::markBox(QPointF point, QSizeF textSize) const

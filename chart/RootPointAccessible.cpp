@@ -4,9 +4,9 @@
 
 #include "RootPointAccessible.h"
 
+#include "ChartDescription.h"
 #include "DecimalSeparator.h"
 #include "TChart.h"
-#include "TChartAccessible.h"
 
 #include <QWindow>
 
@@ -70,7 +70,7 @@ QRect RootPointAccessible::rect() const
 {
     if (!chart_)
         return {};
-    const ChartGeometry geometry = chart_->chartGeometry();
+    const ChartGeometry& geometry = chart_->chartGeometry();
     if (!geometry.contains(point_.x, point_.y))
         return {};
     const int r = chart_->design().series.pointerHalfSize;

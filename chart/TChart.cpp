@@ -6,31 +6,17 @@
 
 #include "DecimalSeparator.h"
 #include "DesignToQt.h"
-#include "TChartAccessible.h"
+#include "RootChartDesign.h"
 #include "TPointSeries.h"
+#include "ZoomDrag.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRubberBand>
 
 namespace {
 
-// A left-button drag shorter than this either way is taken for a click.
-constexpr int kMinZoomDrag = 3;
-
 constexpr AxisId kAxes[] = {AxisId::Bottom, AxisId::Left};
-
-// Zooming in stops at a millionth of the design's span: labels there already
-// need seven digits, and much further on the values run out of precision.
-constexpr double kMinZoomFraction = 1e-6;
-
-bool narrowerThanZoomAllows(AxisRange range, const AxisDesign& axis)
-{
-    return range.span() < axis.range.span() * kMinZoomFraction;
-}
 
 TextMeasure measureOf(const QFont& font)
 {
@@ -45,27 +31,23 @@ QPen cosmeticPen(TColor color, Qt::PenStyle style = Qt::SolidLine)
     return pen;
 }
 
-// Windows that take neither the mouse nor the keyboard.
-bool isPassiveWindow(const QWidget* window)
-{
-    return window->windowType() == Qt::ToolTip || window->windowType() == Qt::SplashScreen;
-}
-
 } // namespace
 
 TChart::TChart(QWidget* parent)
     : QWidget(parent),
+      design_(kRootChartDesign),
       fonts_{toQFont(design_.titleFont), toQFont(design_.labelFont), toQFont(design_.axisTitleFont),
              toQFont(design_.series.markFont)},
       series_(new TPointSeries(this)),
       bottomRange_(design_.bottomAxis.range),
       leftRange_(design_.leftAxis.range),
-      rubberBand_(new QRubberBand(QRubberBand::Rectangle, this))
+      zoomDrag_(new ZoomDrag(this, design_))
 {
     series_->setObjectName(toQString(design_.series.name));
     // The layout does not depend on the points: a change only repaints.
     connect(series_, &TPointSeries::changed, this, qOverload<>(&QWidget::update));
-    TChartAccessible::installFactory();
+    connect(zoomDrag_, &ZoomDrag::zoomRequested, this, &TChart::zoomTo);
+    connect(zoomDrag_, &ZoomDrag::zoomUndoRequested, this, &TChart::undoZoom);
 }
 
 TChart::~TChart() = default;
@@ -105,7 +87,7 @@ void TChart::zoomTo(AxisRange bottom, AxisRange left)
 {
     bottomRange_ = bottom;
     leftRange_ = left;
-    relayout();
+    remakeChartGeometry();
     emit rangesChanged();
 }
 
@@ -114,9 +96,11 @@ void TChart::undoZoom()
     zoomTo(design_.bottomAxis.range, design_.leftAxis.range);
 }
 
-ChartGeometry TChart::chartGeometry() const
+const ChartGeometry& TChart::chartGeometry() const
 {
-    return layoutIsCurrent() ? *layout_ : layOut();
+    if (!chartGeometryIsCurrent())
+        chartGeometry_ = makeChartGeometry();
+    return *chartGeometry_;
 }
 
 void TChart::paintEvent(QPaintEvent*)
@@ -128,7 +112,7 @@ void TChart::paintEvent(QPaintEvent*)
 void TChart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    relayout();
+    remakeChartGeometry();
 }
 
 void TChart::changeEvent(QEvent* event)
@@ -137,12 +121,12 @@ void TChart::changeEvent(QEvent* event)
     // The labels are measured in fonts and written with the separator of the
     // user's regional settings.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange)
-        relayout();
+        remakeChartGeometry();
 }
 
 void TChart::hideEvent(QHideEvent* event)
 {
-    endDrag();
+    zoomDrag_->cancel();
     QWidget::hideEvent(event);
 }
 
@@ -150,101 +134,33 @@ void TChart::mousePressEvent(QMouseEvent* event)
 {
     // A press of another button during a drag ends it: that button's action
     // (the context menu, say) takes over the mouse.
-    endDrag();
+    zoomDrag_->cancel();
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    beginDrag(event->position().toPoint());
+    zoomDrag_->begin(event->position().toPoint());
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!dragging_) {
+    if (!zoomDrag_->isActive()) {
         QWidget::mouseMoveEvent(event);
         return;
     }
-    rubberBand_->setGeometry(QRect(dragOrigin_, event->position().toPoint()).normalized());
+    zoomDrag_->moveTo(event->position().toPoint());
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !dragging_) {
+    if (event->button() != Qt::LeftButton || !zoomDrag_->isActive()) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    endDrag();
-    const QPoint end = event->position().toPoint();
-    if (end.x() < dragOrigin_.x() || end.y() < dragOrigin_.y()) {
-        undoZoom();
-        return;
-    }
-    if (end.x() - dragOrigin_.x() < kMinZoomDrag || end.y() - dragOrigin_.y() < kMinZoomDrag)
-        return;
-    const ChartGeometry g = chartGeometry();
-    const QRectF area = QRectF(dragOrigin_, end).intersected(g.plotArea());
-    if (area.width() < kMinZoomDrag || area.height() < kMinZoomDrag)
-        return;
-    const QPointF topLeft = g.mapFromWidget(area.topLeft());
-    const QPointF bottomRight = g.mapFromWidget(area.bottomRight());
-    const AxisRange bottom{topLeft.x(), bottomRight.x()};
-    const AxisRange left{bottomRight.y(), topLeft.y()};
-    if (narrowerThanZoomAllows(bottom, design_.bottomAxis) || narrowerThanZoomAllows(left, design_.leftAxis))
-        return;
-    zoomTo(bottom, left);
+    zoomDrag_->finish(event->position().toPoint(), chartGeometry());
 }
 
-bool TChart::eventFilter(QObject* watched, QEvent* event)
-{
-    // Installed on the application only while a drag lasts. The chart takes
-    // no focus, so Escape arrives elsewhere; it ends the drag and goes no
-    // further. A window that opens (a menu, a message box) or takes the
-    // activation, or a modal one that blocks ours, takes the mouse, and the
-    // chart would never see the release.
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            endDrag();
-            return true;
-        }
-        break;
-    case QEvent::Show:
-        if (watched->isWidgetType()) {
-            const auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget != window() && !isPassiveWindow(widget))
-                endDrag();
-        }
-        break;
-    case QEvent::WindowDeactivate:
-    case QEvent::WindowBlocked:
-        if (watched == window())
-            endDrag();
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TChart::beginDrag(QPoint origin)
-{
-    dragOrigin_ = origin;
-    dragging_ = true;
-    rubberBand_->setGeometry(QRect(dragOrigin_, QSize()));
-    rubberBand_->show();
-    qApp->installEventFilter(this);
-}
-
-void TChart::endDrag()
-{
-    if (!dragging_)
-        return;
-    dragging_ = false;
-    rubberBand_->hide();
-    qApp->removeEventFilter(this);
-}
-
-ChartGeometry TChart::layOut() const
+ChartGeometry TChart::makeChartGeometry() const
 {
     const ChartTextMetrics metrics{
         .title = measureOf(fonts_.title),
@@ -254,14 +170,14 @@ ChartGeometry TChart::layOut() const
     return ChartGeometry(design_, size(), bottomRange_, leftRange_, metrics, userDecimalSeparator());
 }
 
-bool TChart::layoutIsCurrent() const
+bool TChart::chartGeometryIsCurrent() const
 {
-    return layout_ && layout_->size() == size();
+    return chartGeometry_ && chartGeometry_->size() == size();
 }
 
-void TChart::relayout()
+void TChart::remakeChartGeometry()
 {
-    layout_ = layOut();
+    chartGeometry_ = makeChartGeometry();
     update();
 }
 
@@ -270,10 +186,10 @@ void TChart::paint(QPainter& painter) const
     // Laid out once for the whole picture. A chart resized while hidden got
     // no resize event, so its layout may be missing or at an old size; it is
     // then made for this picture alone, and painting still changes nothing.
-    if (layoutIsCurrent())
-        draw(painter, *layout_);
+    if (chartGeometryIsCurrent())
+        draw(painter, *chartGeometry_);
     else
-        draw(painter, layOut());
+        draw(painter, makeChartGeometry());
 }
 
 void TChart::draw(QPainter& painter, const ChartGeometry& g) const

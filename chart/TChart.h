@@ -4,9 +4,9 @@
 
 #pragma once
 
+#include "ChartDesign.h"
 #include "ChartGeometry.h"
 #include "ImageClipboard.h"
-#include "RootChartDesign.h"
 
 #include <QFont>
 #include <QImage>
@@ -15,8 +15,8 @@
 #include <optional>
 
 class QPainter;
-class QRubberBand;
 class TPointSeries;
+class ZoomDrag;
 
 /// The root chart: the complex plane with its two axes crossing at the
 /// origin and one point series drawn as labelled stars.
@@ -53,10 +53,10 @@ public:
     /// Shows the given ranges until undoZoom().
     void zoomTo(AxisRange bottom, AxisRange left);
     void undoZoom();
-    /// Where everything lies at the current size and ranges: the layout made
-    /// when they last changed, or, for a chart resized while hidden (which
-    /// gets no resize event), one made afresh. A copy: keep it by value.
-    ChartGeometry chartGeometry() const;
+    /// Where everything lies at the current size and ranges. The chart keeps
+    /// it until its size, ranges, fonts or locale change; a chart resized
+    /// while hidden, which gets no resize event, makes it afresh here.
+    const ChartGeometry& chartGeometry() const;
     /// The settings the chart is drawn with.
     const ChartDesign& design() const { return design_; }
 
@@ -72,12 +72,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ChartGeometry layOut() const;
-    bool layoutIsCurrent() const;
-    void relayout();
+    ChartGeometry makeChartGeometry() const;
+    bool chartGeometryIsCurrent() const;
+    void remakeChartGeometry();
     void paint(QPainter& painter) const;
     void draw(QPainter& painter, const ChartGeometry& g) const;
     void drawBackground(QPainter& painter, const ChartGeometry& g) const;
@@ -87,10 +86,7 @@ private:
     void drawPoints(QPainter& painter, const ChartGeometry& g) const;
     void drawMarks(QPainter& painter, const ChartGeometry& g) const;
 
-    void beginDrag(QPoint origin);
-    void endDrag();
-
-    ChartDesign design_ = kRootChartDesign;
+    ChartDesign design_;
     // The design's fonts, looked up once among the installed families rather
     // than on every layout and paint.
     struct Fonts {
@@ -103,12 +99,10 @@ private:
     TPointSeries* series_;
     AxisRange bottomRange_;
     AxisRange leftRange_;
-    // Made at the first resize or zoom; none before, so that a chart never
-    // measures text at a size it is not shown at.
-    std::optional<ChartGeometry> layout_;
+    // Made at the first resize or zoom, or when asked for; none before, so
+    // that a chart never measures text at a size it is not shown at.
+    mutable std::optional<ChartGeometry> chartGeometry_;
     SystemImageClipboard systemClipboard_;
     ImageClipboard* clipboard_ = &systemClipboard_;
-    QRubberBand* rubberBand_ = nullptr;
-    QPoint dragOrigin_;
-    bool dragging_ = false;
+    ZoomDrag* zoomDrag_;
 };

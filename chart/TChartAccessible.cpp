@@ -4,6 +4,7 @@
 
 #include "TChartAccessible.h"
 
+#include "ChartDescription.h"
 #include "DecimalSeparator.h"
 #include "DesignToQt.h"
 #include "RootPointAccessible.h"
@@ -27,12 +28,6 @@ void announce(QAccessibleInterface* iface, QAccessible::Event event)
 }
 
 } // namespace
-
-DescribedAxis describedAxis(const TChart& chart, AxisId axis)
-{
-    const AxisRange range = chart.range(axis);
-    return {chart.design().axis(axis).title, range.minimum, range.maximum};
-}
 
 TChartAccessible::TChartAccessible(TChart* chart)
     : QAccessibleWidget(chart, QAccessible::Chart)

@@ -4,9 +4,6 @@
 
 #pragma once
 
-#include "ChartDescription.h"
-#include "RootChartDesign.h"
-
 #include <QAccessibleWidget>
 
 #include <vector>
@@ -26,7 +23,8 @@ public:
     ~TChartAccessible() override;
 
     /// Makes Qt build a TChartAccessible for every TChart; calling it again
-    /// does nothing.
+    /// does nothing. The chart does not install it itself: whoever puts the
+    /// program together does, before the first chart is made.
     static void installFactory();
 
     QString text(QAccessible::Text t) const override;
@@ -48,7 +46,4 @@ private:
     QMetaObject::Connection seriesConnection_;
     QMetaObject::Connection rangesConnection_;
 };
-
-/// `axis` of `chart` as its description names it: title and current range.
-DescribedAxis describedAxis(const TChart& chart, AxisId axis);
 

@@ -4,6 +4,8 @@
 
 #include "CellEditorDelegate.h"
 
+#include "Ellipsis.h"
+
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,8 +14,6 @@
 #include <limits>
 
 namespace {
-
-constexpr QChar kEllipsis{0x2026};
 
 // Qt's line edit, the cell editor, shows control characters as spaces; a cell
 // does so for a tab too, whose tab stop lies past a cell's width and would

@@ -4,12 +4,11 @@
 
 #include "GridKeyFilter.h"
 
-#include "TStringGrid.h"
-
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -39,9 +38,10 @@ bool hasPrintable(const QString& text)
 
 } // namespace
 
-GridKeyFilter::GridKeyFilter(TStringGrid* grid) : QObject(grid), grid_(grid)
+GridKeyFilter::GridKeyFilter(KeyFilteredGrid& grid)
+    : QObject(grid.gridWidget()), grid_(grid), gridWidget_(grid.gridWidget())
 {
-    grid->installEventFilter(this);
+    gridWidget_->installEventFilter(this);
 }
 
 void GridKeyFilter::watchEditor(QWidget* editor)
@@ -54,7 +54,7 @@ bool GridKeyFilter::eventFilter(QObject* object, QEvent* event)
 {
     if (passingOn_)
         return false;
-    const bool onGrid = object == grid_;
+    const bool onGrid = object == gridWidget_;
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto& key = static_cast<QKeyEvent&>(*event);
@@ -76,19 +76,19 @@ bool GridKeyFilter::gridKey(QKeyEvent& event)
 {
     // With the editor open, keys reach the grid only when the editor passed
     // them up unused; the editor offered them already.
-    if (grid_->isEditing() || !typesCharacter(event))
+    if (grid_.isEditing() || !typesCharacter(event))
         return false;
-    switch (offerKey(grid_, event)) {
+    switch (offerKey(gridWidget_, event)) {
     case Offered::Apply:
         // Opening the editor forwards the key to it, already offered.
-        passOn(grid_, event);
+        passOn(gridWidget_, event);
         break;
     case Offered::Dropped:
         // A printable character opens the editor even when it is dropped,
         // as typing into a grid cell always does; Enter and control keys
         // do nothing at all.
         if (event.text().at(0).isPrint())
-            grid_->edit(grid_->currentIndex());
+            grid_.editCurrentCell();
         break;
     case Offered::Replaced:
         break;
@@ -103,13 +103,13 @@ bool GridKeyFilter::gridInput(QInputMethodEvent& event)
     // Text still being composed is not applied yet; while an editor is open
     // the grid hands whatever it receives to the editor, which offers it.
     const QString typed = event.commitString();
-    if (typed.isEmpty() || grid_->isEditing())
+    if (typed.isEmpty() || grid_.isEditing())
         return false;
     offerInput(event);
     // Committed text opens the editor, which receives the event from the grid.
-    passOn(grid_, event);
-    if (!grid_->isEditing() && hasPrintable(typed))
-        grid_->edit(grid_->currentIndex());
+    passOn(gridWidget_, event);
+    if (!grid_.isEditing() && hasPrintable(typed))
+        grid_.editCurrentCell();
     event.accept();
     return true;
 }
@@ -117,7 +117,7 @@ bool GridKeyFilter::gridInput(QInputMethodEvent& event)
 bool GridKeyFilter::editorKey(QWidget* editor, QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
-        leaveGrid(editor, event.key() == Qt::Key_Tab);
+        grid_.leaveGrid(editor, event.key() == Qt::Key_Tab);
         return true;
     }
     return typesCharacter(event) && offerKey(editor, event) != Offered::Apply;
@@ -152,8 +152,7 @@ QString GridKeyFilter::offerCharacters(const QString& text)
 {
     QString kept;
     for (QChar typed : text) {
-        QChar key = typed;
-        emit grid_->OnKeyPress(grid_, key);
+        const QChar key = grid_.offerCharacter(typed);
         if (!key.isNull())
             kept += key;
     }
@@ -164,11 +163,4 @@ void GridKeyFilter::passOn(QObject* target, QEvent& event)
 {
     const QScopedValueRollback<bool> offered(passingOn_, true);
     QCoreApplication::sendEvent(target, &event);
-}
-
-void GridKeyFilter::leaveGrid(QWidget* editor, bool forward)
-{
-    grid_->commitData(editor);
-    grid_->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    grid_->focusNextPrevChild(forward);
 }

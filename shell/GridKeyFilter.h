@@ -4,12 +4,33 @@
 
 #pragma once
 
+#include <QChar>
 #include <QObject>
 
 class QInputMethodEvent;
 class QKeyEvent;
 class QWidget;
-class TStringGrid;
+
+/// What GridKeyFilter needs of the grid it stands in front of.
+class KeyFilteredGrid {
+public:
+    /// The grid as a widget: the filter watches it, and a key typed into the
+    /// grid goes on to it.
+    virtual QWidget* gridWidget() = 0;
+    /// Whether a cell editor is open.
+    virtual bool isEditing() const = 0;
+    /// Offers one typed character to the grid's key handler and gives back
+    /// what is to be typed instead; a null character types nothing.
+    virtual QChar offerCharacter(QChar key) = 0;
+    /// Opens the editor on the current cell.
+    virtual void editCurrentCell() = 0;
+    /// Writes the text of `editor` into its cell, closes it and moves the
+    /// focus on to the next control (`forward`) or the previous one.
+    virtual void leaveGrid(QWidget* editor, bool forward) = 0;
+
+protected:
+    ~KeyFilteredGrid() = default;
+};
 
 /// Stands first in line for the key presses and input-method text of a grid
 /// and of each of its cell editors, so that every character typed into
@@ -19,8 +40,8 @@ class TStringGrid;
 /// leave the grid for the next or previous control.
 class GridKeyFilter : public QObject {
 public:
-    /// Watches `grid`, which owns the filter.
-    explicit GridKeyFilter(TStringGrid* grid);
+    /// Watches `grid`, whose widget owns the filter.
+    explicit GridKeyFilter(KeyFilteredGrid& grid);
     /// Also watches `editor`, a cell editor of the grid, ahead of every
     /// filter it already has (the grid's delegate would otherwise take Enter
     /// and Tab before they are offered).
@@ -44,9 +65,9 @@ private:
     Offered offerKey(QObject* target, QKeyEvent& event);
     QString offerCharacters(const QString& text);
     void passOn(QObject* target, QEvent& event);
-    void leaveGrid(QWidget* editor, bool forward);
 
-    TStringGrid* grid_;
+    KeyFilteredGrid& grid_;
+    QWidget* gridWidget_;
     /// Set while an event the filter has offered goes on to its target, so
     /// that the editor the grid forwards it to does not offer it again.
     bool passingOn_ = false;

@@ -4,6 +4,7 @@
 
 #include "Maincode.h"
 
+#include "DecimalSeparator.h"
 #include "DesignFonts.h"
 #include "ErrorDisplay.h"
 #include "InputFilter.h"
@@ -56,7 +57,8 @@ TMainForm::TMainForm(QWidget* parent)
     StringGrid1->setCell(RootTable::kRealColumn, 0, QString::fromUtf8(RootTable::kRealHeader));
     StringGrid1->setCell(RootTable::kImaginaryColumn, 0,
                          QString::fromUtf8(RootTable::kImaginaryHeader));
-    makeAccessible(*this);
+    makeAccessible(*this, *StringGrid1, StaticText1->text(),
+                   [this] { ChartContextPopup(Chart->rect().center()); });
 }
 
 bool TMainForm::event(QEvent* event)

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "DecimalSeparator.h"
 #include "ui_Maincode.h"
 
 #include <QWidget>

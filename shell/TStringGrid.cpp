@@ -5,12 +5,11 @@
 #include "TStringGrid.h"
 
 #include "CellEditorDelegate.h"
-#include "GridKeyFilter.h"
 
 #include <QHeaderView>
 
 TStringGrid::TStringGrid(QWidget* parent)
-    : QTableWidget(parent), keys_(new GridKeyFilter(this))
+    : QTableWidget(parent), keys_(new GridKeyFilter(*this))
 {
     setItemDelegate(new CellEditorDelegate(this));
     // Section sizes are set per row; the font must not stop a row from
@@ -92,4 +91,23 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     if (QWidget* editor = indexWidget(index))
         keys_->watchEditor(editor);
     return true;
+}
+
+QChar TStringGrid::offerCharacter(QChar key)
+{
+    emit OnKeyPress(this, key);
+    return key;
+}
+
+void TStringGrid::editCurrentCell()
+{
+    edit(currentIndex());
+}
+
+void TStringGrid::leaveGrid(QWidget* editor, bool forward)
+{
+    // As the view's own Tab does: through its protected members.
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    focusNextPrevChild(forward);
 }

@@ -4,11 +4,10 @@
 
 #pragma once
 
+#include "GridKeyFilter.h"
 #include "RootTable.h"
 
 #include <QTableWidget>
-
-class GridKeyFilter;
 
 /// A grid of text cells addressed as (column, row), row 0 being a fixed
 /// header row (shown as the horizontal header, so it neither scrolls nor is
@@ -17,7 +16,7 @@ class GridKeyFilter;
 /// is applied; the handler may replace it, or set it to 0 to drop it. Text
 /// that reaches the editor by other means, such as the editor's own Paste,
 /// is not offered, and reaches the cell whole.
-class TStringGrid : public QTableWidget, public RootCells {
+class TStringGrid : public QTableWidget, public RootCells, private KeyFilteredGrid {
     Q_OBJECT
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
@@ -35,7 +34,7 @@ public:
     void setCurrentGridCell(int column, int row);
 
     /// Whether a cell editor is open.
-    bool isEditing() const { return state() == EditingState; }
+    bool isEditing() const override { return state() == EditingState; }
     /// Writes the text of an open cell editor into its cell, so that whoever
     /// reads the cells next sees what the user typed.
     void commitEditor();
@@ -50,9 +49,10 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
-    // The key filter closes an editor and moves the focus on as the view's
-    // own keys do, through the view's protected members.
-    friend class GridKeyFilter;
+    QWidget* gridWidget() override { return this; }
+    QChar offerCharacter(QChar key) override;
+    void editCurrentCell() override;
+    void leaveGrid(QWidget* editor, bool forward) override;
 
     static int viewRow(int row) { return row - RootTable::kFixedRows; }
 

@@ -4,7 +4,8 @@
 
 #include "WindowAccessibility.h"
 
-#include "Maincode.h"
+#include "TChartAccessible.h"
+#include "TStringGrid.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -35,20 +36,25 @@ QString cellEditorName(const TStringGrid& grid, const QWidget* editor)
 
 } // namespace
 
-void makeAccessible(TMainForm& form)
+void installAccessibleInterfaces()
 {
-    TStringGrid* grid = form.StringGrid1;
-    grid->setAccessibleName(form.StaticText1->text());
+    TChartAccessible::installFactory();
+}
+
+void makeAccessible(QWidget& window, TStringGrid& table, const QString& tableName,
+                    const std::function<void()>& openChartMenu)
+{
+    TStringGrid* grid = &table;
+    grid->setAccessibleName(tableName);
     grid->horizontalHeaderItem(RootTable::kRealColumn)
         ->setData(Qt::AccessibleDescriptionRole, kRealColumnDescription);
     grid->horizontalHeaderItem(RootTable::kImaginaryColumn)
         ->setData(Qt::AccessibleDescriptionRole, kImaginaryColumnDescription);
 
-    auto* chartMenuKeys = new QShortcut(&form);
+    auto* chartMenuKeys = new QShortcut(&window);
     chartMenuKeys->setKeys({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     chartMenuKeys->setContext(Qt::WindowShortcut);
-    QObject::connect(chartMenuKeys, &QShortcut::activated, &form,
-                     [&form] { form.ChartContextPopup(form.Chart->rect().center()); });
+    QObject::connect(chartMenuKeys, &QShortcut::activated, &window, openChartMenu);
     // An open editor has the focus; only editors take it inside the viewport.
     QObject::connect(qApp, &QApplication::focusChanged, chartMenuKeys,
                      [grid, chartMenuKeys](QWidget*, QWidget* now) {

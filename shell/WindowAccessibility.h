@@ -4,11 +4,23 @@
 
 #pragma once
 
-class TMainForm;
+#include <QString>
 
-/// Lets the window's output reach a screen reader too: the table is named by
-/// its caption, its headers tell what each column holds, a cell editor tells
-/// which cell it edits, and the chart's menu, whose chart takes no focus,
-/// opens from the keyboard with the Menu key or Shift+F10 wherever the focus
-/// is, except in a cell editor, where those keys keep their own meaning.
-void makeAccessible(TMainForm& form);
+#include <functional>
+
+class QWidget;
+class TStringGrid;
+
+/// Makes Qt build the accessible interfaces of the program's own widgets
+/// (the chart's). Called once, before the first window is made, so that no
+/// widget is ever given a generic interface first.
+void installAccessibleInterfaces();
+
+/// Lets the window's output reach a screen reader too: `table` is named by
+/// its caption `tableName`, its headers tell what each column holds, a cell
+/// editor tells which cell it edits, and `openChartMenu` (the chart's menu,
+/// whose chart takes no focus) runs from the keyboard with the Menu key or
+/// Shift+F10 wherever the focus is in `window`, except in a cell editor,
+/// where those keys keep their own meaning.
+void makeAccessible(QWidget& window, TStringGrid& table, const QString& tableName,
+                    const std::function<void()>& openChartMenu);

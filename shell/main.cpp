@@ -6,6 +6,7 @@
 #include "LostWindowCloser.h"
 #include "Maincode.h"
 #include "QtTranslations.h"
+#include "WindowAccessibility.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     installQtTranslations(QLocale::system());
+    installAccessibleInterfaces();
     LostWindowCloser lostWindowCloser;
     app.installNativeEventFilter(&lostWindowCloser);
     std::unique_ptr<TMainForm> form;

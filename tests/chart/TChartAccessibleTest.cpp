@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "TChart.h"
+#include "TChartAccessible.h"
 #include "TPointSeries.h"
 
 #include <QAccessible>
@@ -45,6 +46,9 @@ const QString kLeftAxis = QStringLiteral("мнимая ось");
 
 class ChartAccessibility : public testing::Test {
 protected:
+    // The program installs the factory before it makes its window.
+    static void SetUpTestSuite() { TChartAccessible::installFactory(); }
+
     ChartAccessibility()
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

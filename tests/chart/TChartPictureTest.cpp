@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "PixelChecks.h"
+#include "RootChartDesign.h"
 #include "TChart.h"
 #include "TPointSeries.h"
 

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "ErrorBoxQuote.h"
 #include "ErrorDisplay.h"
 
 #include <QRegularExpression>

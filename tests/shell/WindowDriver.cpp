@@ -5,6 +5,7 @@
 #include "WindowDriver.h"
 
 #include "Maincode.h"
+#include "WindowAccessibility.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +94,8 @@ std::unique_ptr<TMainForm> openMainForm(char separator)
     QLocale::setDefault(separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia)
                                          : QLocale(QLocale::English, QLocale::UnitedStates));
     QCoreApplication::setApplicationName(QStringLiteral("roots"));
+    // As the program does before it makes its window.
+    installAccessibleInterfaces();
     auto form = std::make_unique<TMainForm>();
     MainForm = form.get();
     form->show();

@@ -4,7 +4,8 @@
 
 #pragma once
 
-#include "RootChartDesign.h"
+#include "Colors.h"
+#include "FontDesign.h"
 
 #include <QColor>
 #include <QFont>
