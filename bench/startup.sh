@@ -88,6 +88,8 @@ if [ -n "$windows" ]; then
     # A prefix set to Windows 10, and its server kept running between
     # starts, as the system's own services are on Windows.
     wine64 wineboot --init >/dev/null 2>&1
+    # Tahoma, the interface font Wine falls back to, as packaging/windows/check.sh explains.
+    cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine64 winecfg -v win10 >/dev/null 2>&1
     wineserver -p
 fi

@@ -67,6 +67,13 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
 # No Mono or Gecko: nothing here needs them, and Wine would offer to fetch them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wine64 wineboot --init >"$work/wineboot.log" 2>&1
+# Wine names "MS Shell Dlg" as the font of message boxes and menus, which it
+# maps to Tahoma, its own stand-in for the Windows interface font; Debian's
+# Wine 8 does not load its own fonts (fonts-wine) by itself, and without
+# Tahoma the boxes and menus of every program fall back to a serif face. On
+# Windows that font is Segoe UI, always there. Installed into the prefix as
+# on Windows, it is found.
+cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 wine64 winecfg -v win10 >/dev/null 2>&1
 # A user who chose ',' as the decimal separator in an English locale, whose
 # own separator is '.': the program must follow the choice.
