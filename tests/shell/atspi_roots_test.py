@@ -44,9 +44,9 @@ def event_key(name):
     return name.rstrip(":").replace("-", "").lower()
 
 
-def registered_events(env):
-    """The events the accessibility registry knows a listener for, as a
-    program's accessibility bridge reads them when it connects."""
+def registry_listing(env):
+    """Returns a function that asks the accessibility registry which events
+    it knows a listener for, as a program's bridge asks when it connects."""
     from gi.repository import Gio, GLib
 
     flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
@@ -59,10 +59,13 @@ def registered_events(env):
     address = call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", "(s)")
     session.close_sync(None)
     bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
-    listeners = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
-                     "GetRegisteredEvents", "(a(ss))")
-    bus.close_sync(None)
-    return {event_key(event) for _, event in listeners}
+
+    def listed():
+        listeners = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                         "GetRegisteredEvents", "(a(ss))")
+        return {event_key(event) for _, event in listeners}
+
+    return listed
 
 
 def run(program, env):
@@ -105,11 +108,13 @@ def run(program, env):
     # it connects, and only after that subscribes to the registry's notices
     # of new listeners: a listener that registers in between is never known
     # to the program, which then stays silent for good. So the listener is in
-    # place, and the registry lists it, before the program starts.
+    # place, and the registry lists it, before the program starts. pyatspi
+    # sends the registration without waiting for the registry's answer, so
+    # the registry is asked until it lists every event.
     pyatspi.Registry.registerEventListener(listen, *EVENTS)
-    registered = registered_events(env)
-    missing = [event for event in EVENTS if event_key(event) not in registered]
-    check(not missing, f"the registry does not list the listener for {missing}")
+    listed = registry_listing(env)
+    pump_until(lambda: {event_key(event) for event in EVENTS} <= listed(),
+               lambda: f"the registry to list the listener (it lists {sorted(listed())})")
 
     process = subprocess.Popen([program], env=dict(env, LC_ALL="C.UTF-8"))
     try:
