@@ -109,8 +109,8 @@ def run(program, env):
     # of new listeners: a listener that registers in between is never known
     # to the program, which then stays silent for good. So the listener is in
     # place, and the registry lists it, before the program starts. pyatspi
-    # sends the registration without waiting for the registry's answer, so
-    # the registry is asked until it lists every event.
+    # may return before the registry lists every event (seen under load), so
+    # the registry is asked until it does.
     pyatspi.Registry.registerEventListener(listen, *EVENTS)
     listed = registry_listing(env)
     pump_until(lambda: {event_key(event) for event in EVENTS} <= listed(),
