@@ -28,12 +28,19 @@ env -u WAYLAND_DISPLAY -u DISPLAY XDG_RUNTIME_DIR="$runtime" \
     >"$log" 2>&1 &
 weston_pid=$!
 
+# The socket's file appears when Weston binds it, a moment before Weston
+# listens on it: a client connecting in between is refused. Weston is ready
+# once a connection to it is accepted.
+accepts_clients() {
+    [ -S "$1" ] && python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).connect(sys.argv[1])' "$1" 2>/dev/null
+}
+ready=
 for _ in $(seq 100); do
-    [ -S "$runtime/$socket" ] && break
+    accepts_clients "$runtime/$socket" && { ready=1; break; }
     kill -0 "$weston_pid" 2>/dev/null || break
     sleep 0.1
 done
-if [ ! -S "$runtime/$socket" ]; then
+if [ -z "$ready" ]; then
     echo "with_weston: Weston did not start:" >&2
     cat "$log" >&2
     exit 1

@@ -25,6 +25,8 @@ import atspi_session  # noqa: E402  (found next to this script)
 
 TIMEOUT_S = 60
 MINUS = "\u2212"
+DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+EVENTS = (DESCRIPTION_CHANGED, "object:children-changed")
 
 
 class Failure(Exception):
@@ -36,7 +38,37 @@ def check(condition, message):
         raise Failure(message)
 
 
-def run(program):
+def event_key(name):
+    """An event's name as pyatspi and the registry both spell it: the registry
+    lists "object:children-changed" as "Object:ChildrenChanged:"."""
+    return name.rstrip(":").replace("-", "").lower()
+
+
+def registry_listing(env):
+    """Returns a function that asks the accessibility registry which events
+    it knows a listener for, as a program's bridge asks when it connects."""
+    from gi.repository import Gio, GLib
+
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+
+    def call(connection, name, path, interface, method, reply):
+        return connection.call_sync(name, path, interface, method, None, GLib.VariantType(reply),
+                                    Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+
+    session = Gio.DBusConnection.new_for_address_sync(env["DBUS_SESSION_BUS_ADDRESS"], flags, None, None)
+    address = call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", "(s)")
+    session.close_sync(None)
+    bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+
+    def listed():
+        listeners = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                         "GetRegisteredEvents", "(a(ss))")
+        return {event_key(event) for _, event in listeners}
+
+    return listed
+
+
+def run(program, env):
     # pyatspi finds the accessibility bus through the session it is imported in.
     import pyatspi
     from gi.repository import GLib
@@ -46,17 +78,21 @@ def run(program):
     def listen(event):
         heard.append(event.type)
 
+    context = GLib.MainContext.default()
+
+    def dispatch():
+        while context.pending():
+            context.iteration(False)
+
     def pump_until(condition, what):
         deadline = time.monotonic() + TIMEOUT_S
-        context = GLib.MainContext.default()
         while time.monotonic() < deadline:
-            while context.pending():
-                context.iteration(False)
+            dispatch()
             found = condition()
             if found:
                 return found
             time.sleep(0.02)
-        raise Failure(f"timed out waiting for {what}")
+        raise Failure(f"timed out waiting for {what()}")
 
     def find(root, predicate):
         return pyatspi.findDescendant(root, predicate) if root else None
@@ -68,41 +104,48 @@ def run(program):
                 return app
         return None
 
-    pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description",
-                                           "object:children-changed")
-    app = pump_until(application, "the program on the accessibility bus")
-    chart = pump_until(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_CHART), "the chart")
-    check(chart.name == "Корни", f"chart name {chart.name!r}")
-    check(f"действительная ось от {MINUS}4 до 1" in chart.description, f"chart description {chart.description!r}")
-    check(f"мнимая ось от {MINUS}2 до 2" in chart.description, f"chart description {chart.description!r}")
-    check(chart.childCount == 0, "no roots before any are plotted")
+    # Qt's bridge asks the registry which events are listened to once, when
+    # it connects, and only after that subscribes to the registry's notices
+    # of new listeners: a listener that registers in between is never known
+    # to the program, which then stays silent for good. So the listener is in
+    # place, and the registry lists it, before the program starts. pyatspi
+    # may return before the registry lists every event (seen under load), so
+    # the registry is asked until it does.
+    pyatspi.Registry.registerEventListener(listen, *EVENTS)
+    listed = registry_listing(env)
+    pump_until(lambda: {event_key(event) for event in EVENTS} <= listed(),
+               lambda: f"the registry to list the listener (it lists {sorted(listed())})")
 
-    table = find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE)
-    check(table is not None and table.name == "Введите корни:", f"table {table and table.name!r}")
-    caption = find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "Введите корни:")
-    check(caption is not None, "the caption")
-    label_for = [relation.getTarget(0) for relation in caption.getRelationSet()
-                 if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR]
-    check(label_for and label_for[0] == table, "the caption is the table's label")
+    process = subprocess.Popen([program], env=dict(env, LC_ALL="C.UTF-8"))
+    try:
+        app = pump_until(application, lambda: "the program on the accessibility bus")
+        chart = pump_until(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_CHART), lambda: "the chart")
+        check(chart.name == "Корни", f"chart name {chart.name!r}")
+        check(f"действительная ось от {MINUS}4 до 1" in chart.description, f"chart description {chart.description!r}")
+        check(f"мнимая ось от {MINUS}2 до 2" in chart.description, f"chart description {chart.description!r}")
+        check(chart.childCount == 0, "no roots before any are plotted")
 
-    # The button's own action, as a screen reader offers it, runs show-roots
-    # on the empty table: the series is emptied, and that is announced.
-    button = find(app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-    check(button is not None and button.name == "Показать корни", "the button")
-    # The registry tells the program of a new listener on its own time, so a
-    # press right after registering may go unheard; each press empties the
-    # series again and is announced again, so the button is pressed until the
-    # announcement is heard.
-    def announced():
-        if "object:property-change:accessible-description" in heard:
-            return True
+        table = find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE)
+        check(table is not None and table.name == "Введите корни:", f"table {table and table.name!r}")
+        caption = find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "Введите корни:")
+        check(caption is not None, "the caption")
+        label_for = [relation.getTarget(0) for relation in caption.getRelationSet()
+                     if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR]
+        check(label_for and label_for[0] == table, "the caption is the table's label")
+
+        # The button's own action, as a screen reader offers it, runs
+        # show-roots on the empty table: the series is emptied, and that is
+        # announced, once, to a listener the program knew of from the start.
+        button = find(app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        check(button is not None and button.name == "Показать корни", "the button")
+        dispatch()
+        heard.clear()
         button.queryAction().doAction(0)
-        time.sleep(0.5)
-        return False
-
-    heard.clear()
-    pump_until(announced, f"the chart's announcement (heard {heard})")
-    check("Корней на графике нет." in chart.description, f"chart description {chart.description!r}")
+        pump_until(lambda: DESCRIPTION_CHANGED in heard, lambda: f"the chart's announcement (heard {heard})")
+        check("Корней на графике нет." in chart.description, f"chart description {chart.description!r}")
+    finally:
+        process.terminate()
+        process.wait(timeout=5)
 
 
 def main(argv):
@@ -118,15 +161,11 @@ def main(argv):
         return atspi_session.SKIP
     with atspi_session.atspi_session() as env:
         os.environ.update(env)
-        program = subprocess.Popen([argv[1]], env=dict(env, LC_ALL="C.UTF-8"))
         try:
-            run(argv[1])
+            run(argv[1], env)
         except Failure as failure:
             print(f"FAILED: {failure}")
             return 1
-        finally:
-            program.terminate()
-            program.wait(timeout=5)
     print("PASSED: the chart and the table read over AT-SPI, and show-roots is announced")
     return 0
 

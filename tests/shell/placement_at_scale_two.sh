@@ -22,15 +22,21 @@ exec xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
     set -u
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$1" & pid=$!
     trap "kill $pid 2>/dev/null" EXIT
-    line=
+    # The window is listed as soon as it is made, unmapped; what counts is
+    # where it is once shown.
+    info=
     for _ in $(seq 600); do
-        line=$(xwininfo -root -tree 2>/dev/null | grep "Переходная характеристика" || true)
-        [ -n "$line" ] && break
+        read -r window _ < <(xwininfo -root -tree 2>/dev/null | grep "Переходная характеристика" || true)
+        if [ -n "${window:-}" ]; then
+            info=$(xwininfo -id "$window" 2>/dev/null || true)
+            grep -q "Map State: IsViewable" <<<"$info" && break
+        fi
+        info=
         sleep 0.1
     done
-    [ -n "$line" ] || { echo "FAILED: no window appeared"; exit 1; }
-    # A child of the root: "id \"caption\": (\"roots\" \"roots\")  WxH+X+Y  +X+Y"
-    read -r w h x y < <(sed -E "s/.* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\1 \2 \3 \4/" <<<"$line")
+    [ -n "$info" ] || { echo "FAILED: no window was shown"; exit 1; }
+    field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
+    w=$(field Width) h=$(field Height) x=$(field "Absolute upper-left X") y=$(field "Absolute upper-left Y")
     echo "window ${w}x${h} at ($x, $y) on 1920x1080"
     if (( w != 1586 || h != 904 )); then echo "FAILED: not twice the designed 793x452"; exit 1; fi
     if (( x < 0 || y < 0 || x + w > 1920 || y + h > 1080 )); then echo "FAILED: off the screen"; exit 1; fi
