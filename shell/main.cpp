@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -27,5 +29,15 @@ int main(int argc, char** argv)
     MainForm = form.get();
     form->show();
     app.exec();
+    form.reset();
+    MainForm = nullptr;
+    // Qt 6.4's Wayland platform can deadlock while QApplication tears its
+    // connection down (the display waits for its event thread, which waits
+    // inside libwayland), or crash there. The window is gone and nothing is
+    // left that the system does not take back, so a Wayland run ends here.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     return 0;
 }
