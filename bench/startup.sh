@@ -45,7 +45,7 @@ else
     # and the same Qt libraries.
     (cd "$work" && cmake -E tar xf "$windows_build"/roots-*-windows-x86_64.zip)
     portable=$(echo "$work"/roots-*-windows-x86_64)
-    cp "$windows_build/bench/bare_text_window.exe" "$portable/"
+    cp "$windows_build/bare_text_window.exe" "$portable/"
     export PATH=/usr/lib/wine:$PATH WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     names=(roots bare_text_window)
     base=bare_text_window
@@ -87,11 +87,12 @@ measure() {
 if [ -n "$windows" ]; then
     # A prefix set to Windows 10, and its server kept running between
     # starts, as the system's own services are on Windows.
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
     wine64 wineboot --init >/dev/null 2>&1
     # Tahoma, the interface font Wine falls back to, as packaging/windows/check.sh explains.
     cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine64 winecfg -v win10 >/dev/null 2>&1
-    wineserver -p
 fi
 
 # One unrecorded start each, so that every recorded one finds the libraries
