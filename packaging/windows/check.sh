@@ -170,7 +170,13 @@ start_roots() {
         return 1
     fi
     read -r _ _ _ _ client_x client_y _ _ <<<"$(window_of "$caption")"
-    wait_for 30 has_keyboard "$caption" || true
+    # Typing goes where the keyboard is: the new window must have it.
+    if ! wait_for 30 has_keyboard "$caption"; then
+        fail "$1 has the keyboard once its window is shown"
+        kill "$roots_pid" 2>/dev/null
+        wait "$roots_pid" 2>/dev/null || true
+        return 1
+    fi
 }
 
 # close_roots NAME: closes the main window as a Windows user would (Alt+F4)
@@ -201,6 +207,8 @@ error_box() {
     fi
     xdotool key Return
     wait_for 20 has_no_window "$1" && pass "$3: Enter closes the box" || fail "$3: Enter closes the box"
+    # What is typed next goes to the main window once it has the keyboard back.
+    wait_for 20 has_keyboard "$caption" || fail "$3: the main window has the keyboard again"
 }
 
 if start_roots 'C:\Program Files\Roots\roots.exe'; then
