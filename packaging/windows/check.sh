@@ -230,9 +230,9 @@ if start_roots 'C:\Program Files\Roots\roots.exe'; then
     # Tab leaves the table for the button, where Enter plots.
     xdotool key Tab Return
     probe clear
-    # The chart's menu at the pointer, and its one item.
-    click 300 380 3
-    xdotool key Down Return
+    # The Menu key opens the chart's menu (at the chart's centre); Enter on
+    # its one item copies.
+    xdotool key Menu Down Return
     if probe image 20 >"$work/image.txt"; then
         tr -d '\r' <"$work/image.txt" >"$work/image"
         read -r _ width height _ bits <<<"$(grep '^image' "$work/image")"
@@ -258,7 +258,8 @@ if start_roots 'C:\Program Files\Roots\roots.exe'; then
         fail "the chart's menu item puts a bitmap on the clipboard"
     fi
 
-    # Another program holds the clipboard open: the copy must say so.
+    # Another program holds the clipboard open: the copy, from the menu a
+    # right-click opens at the pointer, must say so.
     release=$work/release-clipboard
     probe hold "$(win_path "$release")" 60 >"$work/hold.log" 2>&1 &
     hold_pid=$!
