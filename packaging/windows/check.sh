@@ -19,19 +19,19 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: check.sh BUILD_DIR}" && pwd)
 export PATH=/usr/lib/wine:$PATH
 
-# The whole check runs on a screen of its own with a window manager: without
-# one Wine moves the keyboard focus only on a click, unlike Windows.
-if [ -z "${ROOTS_WINDOWS_CHECK_SCREEN:-}" ]; then
-    exec env ROOTS_WINDOWS_CHECK_SCREEN=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
 work=$(mktemp -d)
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+    [ -n "${own_xvfb_pid:-}" ] && kill "$own_xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The whole check runs on a screen of its own with a window manager: without
+# one Wine moves the keyboard focus only on a click, unlike Windows.
+source "$here/../../tests/support/own_xvfb.sh"
+start_own_xvfb 1280x1024x24 "$work"
 
 passed=0
 failed=0
@@ -56,7 +56,11 @@ wait_for() {
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 60 wm_running || { echo "check.sh: the window manager did not start"; exit 1; }
+if ! wait_for 60 wm_running; then
+    echo "check.sh: the window manager did not start:"
+    cat "$work/openbox.log"
+    exit 1
+fi
 
 # Nothing of this machine's Qt settings reaches the Windows programs, and the
 # prefix's language is English whatever this machine's is; UTF-8 carries the

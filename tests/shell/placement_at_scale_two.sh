@@ -16,24 +16,18 @@ for tool in Xvfb xwininfo; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not found"; exit 77; }
 done
 
-# An X server of our own. It writes its display number to the pipe once it
-# accepts clients, so the read below returns exactly when it is ready, on a
-# number it has claimed (xvfb-run picks one before its server holds it, and
-# a server another test starts at that moment can take it).
+# An X server of our own, on a display number nothing else takes.
+source "$(dirname "$0")/../support/own_xvfb.sh"
 work=$(mktemp -d)
-xvfb=
+own_xvfb_pid=
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    [ -n "$own_xvfb_pid" ] && kill "$own_xvfb_pid" 2>/dev/null && wait "$own_xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r display <"$work/display"
-export DISPLAY=:$display
+start_own_xvfb 1920x1080x24 "$work"
 
 # xwininfo prints the Cyrillic caption as it is only under a UTF-8 locale.
 export LC_ALL=C.UTF-8
