@@ -118,7 +118,7 @@ float cellTextToFloat(std::string_view text, char decimalSeparator)
 
     char* end = nullptr;
     // Beyond extended precision's range it gives infinity, which the check
-    // below rejects, or zero (a tiny remainder), which is the float zero.
+    // below rejects, or a value so small that it rounds to the float zero.
     const long double value = std::strtold(normal.c_str(), &end);
     if (end != normal.c_str() + normal.size())
         throw invalid();
