@@ -101,15 +101,13 @@ portable=$work/portable
 mkdir -p "$portable"
 (cd "$portable" && cmake -E tar xf "$zip")
 portable=$portable/roots-$version-windows-x86_64
-for tests in roots_core_tests; do
-    if WINEPATH=$(win_path "$portable") wine64 "$build/$tests.exe" --gtest_brief=1 \
-        >"$work/$tests.log" 2>&1; then
-        pass "$tests under Wine: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$work/$tests.log" | head -n 1)"
-    else
-        fail "$tests under Wine"
-        grep -v '^\[ *OK *\]' "$work/$tests.log" | tail -n 30
-    fi
-done
+log=$work/roots_core_tests.log
+if WINEPATH=$(win_path "$portable") wine64 "$build/roots_core_tests.exe" --gtest_brief=1 >"$log" 2>&1; then
+    pass "roots_core_tests under Wine: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$log" | head -n 1)"
+else
+    fail "roots_core_tests under Wine"
+    grep -v '^\[ *OK *\]' "$log" | tail -n 30
+fi
 
 # Silent installation, as an administrator would run it.
 if wine64 "$setup" /S; then pass "the installer ran with /S"; else fail "the installer ran with /S"; fi

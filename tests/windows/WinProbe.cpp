@@ -59,6 +59,33 @@ bool openClipboard(int milliseconds = 5000)
     return false;
 }
 
+// The clipboard's data in one format, open and locked for as long as this
+// lives; `contents` is null when the clipboard or the format is not there.
+class ClipboardData {
+public:
+    explicit ClipboardData(UINT format)
+    {
+        opened_ = openClipboard();
+        handle_ = opened_ ? GetClipboardData(format) : nullptr;
+        contents = handle_ ? GlobalLock(handle_) : nullptr;
+    }
+    ~ClipboardData()
+    {
+        if (contents)
+            GlobalUnlock(handle_);
+        if (opened_)
+            CloseClipboard();
+    }
+    ClipboardData(const ClipboardData&) = delete;
+    ClipboardData& operator=(const ClipboardData&) = delete;
+
+    const void* contents = nullptr;
+
+private:
+    bool opened_ = false;
+    HANDLE handle_ = nullptr;
+};
+
 BOOL CALLBACK listWindow(HWND window, LPARAM)
 {
     if (!IsWindowVisible(window))
@@ -99,37 +126,38 @@ int describeImage(int seconds)
         }
         Sleep(100);
     }
-    if (!openClipboard())
-        return 1;
-    HANDLE data = GetClipboardData(CF_DIB);
-    const auto* header = data ? static_cast<const BITMAPINFOHEADER*>(GlobalLock(data)) : nullptr;
-    if (!header) {
-        CloseClipboard();
-        std::fprintf(stderr, "winprobe: the bitmap could not be read\n");
-        return 1;
-    }
-    const int width = header->biWidth;
-    const bool bottomUp = header->biHeight > 0;
-    const int height = bottomUp ? header->biHeight : -header->biHeight;
-    const int bits = header->biBitCount;
-    const bool supported = (bits == 24 || bits == 32)
-        && (header->biCompression == BI_RGB || header->biCompression == BI_BITFIELDS);
+    int width = 0;
+    int height = 0;
+    int bits = 0;
+    bool supported = false;
     std::vector<Pixel> pixels;
-    if (supported) {
-        const auto* base = reinterpret_cast<const unsigned char*>(header) + header->biSize
-            + (header->biCompression == BI_BITFIELDS && header->biSize == sizeof(BITMAPINFOHEADER) ? 12 : 0);
-        const int stride = ((width * bits + 31) / 32) * 4;
-        pixels.resize(static_cast<size_t>(width) * height);
-        for (int y = 0; y < height; ++y) {
-            const unsigned char* row = base + static_cast<size_t>(bottomUp ? height - 1 - y : y) * stride;
-            for (int x = 0; x < width; ++x) {
-                const unsigned char* p = row + x * (bits / 8);
-                pixels[static_cast<size_t>(y) * width + x] = {p[2], p[1], p[0]};
+    {
+        const ClipboardData dib(CF_DIB);
+        const auto* header = static_cast<const BITMAPINFOHEADER*>(dib.contents);
+        if (!header) {
+            std::fprintf(stderr, "winprobe: the bitmap could not be read\n");
+            return 1;
+        }
+        width = header->biWidth;
+        const bool bottomUp = header->biHeight > 0;
+        height = bottomUp ? header->biHeight : -header->biHeight;
+        bits = header->biBitCount;
+        supported = (bits == 24 || bits == 32)
+            && (header->biCompression == BI_RGB || header->biCompression == BI_BITFIELDS);
+        if (supported) {
+            const auto* base = reinterpret_cast<const unsigned char*>(header) + header->biSize
+                + (header->biCompression == BI_BITFIELDS && header->biSize == sizeof(BITMAPINFOHEADER) ? 12 : 0);
+            const int stride = ((width * bits + 31) / 32) * 4;
+            pixels.resize(static_cast<size_t>(width) * height);
+            for (int y = 0; y < height; ++y) {
+                const unsigned char* row = base + static_cast<size_t>(bottomUp ? height - 1 - y : y) * stride;
+                for (int x = 0; x < width; ++x) {
+                    const unsigned char* p = row + x * (bits / 8);
+                    pixels[static_cast<size_t>(y) * width + x] = {p[2], p[1], p[0]};
+                }
             }
         }
     }
-    GlobalUnlock(data);
-    CloseClipboard();
     std::printf("image %d %d bits %d\n", width, height, bits);
     if (!supported) {
         std::fprintf(stderr, "winprobe: a bitmap of a kind not read here\n");
@@ -137,28 +165,23 @@ int describeImage(int seconds)
     }
 
     const auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; };
-    int axisRow = 0;
-    int axisColumn = 0;
-    int mostInRow = -1;
-    int mostInColumn = -1;
-    for (int y = 0; y < height; ++y) {
-        int dark = 0;
-        for (int x = 0; x < width; ++x)
-            dark += isDark(at(x, y));
-        if (dark > mostInRow) {
-            mostInRow = dark;
-            axisRow = y;
+    // The axes are the row and the column with the most dark pixels.
+    const auto darkestLine = [](int lines, int length, const auto& pixel) {
+        int darkest = 0;
+        int most = -1;
+        for (int line = 0; line < lines; ++line) {
+            int dark = 0;
+            for (int i = 0; i < length; ++i)
+                dark += isDark(pixel(line, i));
+            if (dark > most) {
+                most = dark;
+                darkest = line;
+            }
         }
-    }
-    for (int x = 0; x < width; ++x) {
-        int dark = 0;
-        for (int y = 0; y < height; ++y)
-            dark += isDark(at(x, y));
-        if (dark > mostInColumn) {
-            mostInColumn = dark;
-            axisColumn = x;
-        }
-    }
+        return darkest;
+    };
+    const int axisRow = darkestLine(height, width, [&](int y, int x) { return at(x, y); });
+    const int axisColumn = darkestLine(width, height, [&](int x, int y) { return at(x, y); });
     std::printf("axes %d %d\n", axisColumn, axisRow);
 
     // Quarters in the order of the plane's quadrants: upper right, upper
@@ -190,18 +213,15 @@ int describeImage(int seconds)
 
 int printText()
 {
-    if (!openClipboard())
-        return 1;
-    HANDLE data = GetClipboardData(CF_UNICODETEXT);
-    const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
-    if (!text) {
-        CloseClipboard();
-        std::fprintf(stderr, "winprobe: no text on the clipboard\n");
-        return 1;
+    std::string shown;
+    {
+        const ClipboardData text(CF_UNICODETEXT);
+        if (!text.contents) {
+            std::fprintf(stderr, "winprobe: no text on the clipboard\n");
+            return 1;
+        }
+        shown = utf8(static_cast<const wchar_t*>(text.contents));
     }
-    std::string shown = utf8(text);
-    GlobalUnlock(data);
-    CloseClipboard();
     std::fwrite(shown.data(), 1, shown.size(), stdout);
     std::printf("\n");
     return 0;
