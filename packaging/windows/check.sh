@@ -307,9 +307,13 @@ if wait_for 60 test ! -e "$program_files"; then
 else
     fail "the uninstaller removed the program's folder: left $(find "$program_files" | head -n 5)"
 fi
-[ ! -e "$start_menu" ] && pass "the uninstaller removed the shortcut" || fail "the uninstaller removed the shortcut"
-wine64 reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller removed its registration" \
-    || pass "the uninstaller removed its registration"
+# The uninstaller removes the shortcut and its registration after the files,
+# in a process of its own: wait for each.
+wait_for 60 test ! -e "$start_menu" && pass "the uninstaller removed the shortcut" \
+    || fail "the uninstaller removed the shortcut"
+unregistered() { ! wine64 reg query "$uninstall_key" >/dev/null 2>&1; }
+wait_for 60 unregistered && pass "the uninstaller removed its registration" \
+    || fail "the uninstaller removed its registration"
 
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

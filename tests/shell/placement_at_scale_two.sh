@@ -46,7 +46,13 @@ for _ in $(seq 600); do
     info=
     sleep 0.1
 done
-[ -n "$info" ] || { echo "FAILED: no window was shown"; exit 1; }
+if [ -z "$info" ]; then
+    echo "FAILED: no window was shown"
+    # What the X server said, and whether it still runs, for whoever reads this.
+    kill -0 "$own_xvfb_pid" 2>/dev/null && echo "Xvfb on $DISPLAY still runs" || echo "Xvfb on $DISPLAY has ended"
+    cat "$work/own-xvfb.log"
+    exit 1
+fi
 field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
 w=$(field Width) h=$(field Height) x=$(field "Absolute upper-left X") y=$(field "Absolute upper-left Y")
 echo "window ${w}x${h} at ($x, $y) on 1920x1080"
