@@ -60,21 +60,14 @@ for name in "${names[@]}"; do
     command -v "$exe" >/dev/null || { echo "startup.sh: $exe not found; build first" >&2; exit 1; }
 done
 
-xvfb_pid=
+source "$here/../tests/support/own_xvfb.sh"
 cleanup() {
-    [ -n "$windows" ] && wineserver -k 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    if [ -n "$windows" ]; then wineserver -k 2>/dev/null || true; fi
+    stop_own_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Xvfb writes its display number to the pipe once it accepts clients, so the
-# read below returns exactly when it is ready.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r display <"$work/display"
-export DISPLAY=:$display
+start_own_xvfb 1280x1024x24 "$work"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

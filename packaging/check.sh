@@ -119,7 +119,7 @@ missing=$(ldd "$program" | grep 'not found' || true)
 # The offscreen platform would start without any X connection; the real
 # xcb platform is what a user gets.
 echo "check: starting $program under Xvfb"
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
+env -u QT_QPA_PLATFORM "$here/../tests/support/with_own_xvfb.sh" 1280x1024x24 \
     "$here/wait_for_window.sh" "$start_timeout" "$caption" "$program" \
     || fail "the installed program did not show its window"
 

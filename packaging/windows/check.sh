@@ -23,7 +23,7 @@ work=$(mktemp -d)
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "${own_xvfb_pid:-}" ] && kill "$own_xvfb_pid" 2>/dev/null || true
+    stop_own_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -70,10 +70,12 @@ def _start_xvfb(processes):
     for _ in range(5):
         number = random.randrange(1000, 30000)
         display_read, display_write = os.pipe()
-        # Xvfb writes its display number once it takes clients.
+        # Xvfb writes its display number once it takes clients. -noreset keeps
+        # it from refusing a client that connects as the last other one leaves
+        # (tests/support/own_xvfb.sh says more).
         xvfb = subprocess.Popen(
             ["Xvfb", f":{number}", "-displayfd", str(display_write), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(display_write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(display_write)
         try:

@@ -21,9 +21,11 @@ source "$(dirname "$0")/../support/own_xvfb.sh"
 work=$(mktemp -d)
 own_xvfb_pid=
 pid=
+# Under `set -e` a failing step would end the trap early and leave the
+# server behind: each step here succeeds whether or not it has anything to do.
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$own_xvfb_pid" ] && kill "$own_xvfb_pid" 2>/dev/null && wait "$own_xvfb_pid" 2>/dev/null
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    stop_own_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
