@@ -111,7 +111,7 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
     || fail "the copyright file is not in the machine-readable format"
 grep -qx 'License: MIT' "$copyright" || fail "the copyright file does not name the MIT licence"
 desktop-file-validate "$desktop"
-appstreamcli validate-tree --no-net "$root"
+"$here/appstream.sh" validate-tree --no-net --strict "$root"
 
 missing=$(ldd "$program" | grep 'not found' || true)
 [ -z "$missing" ] || fail "libraries not found: $missing"
