@@ -129,6 +129,8 @@ if [ -n "$package" ]; then
     steps+=" && apt-get install -y -qq /root/$(basename "$package") >/dev/null"
     steps+=" && tests/support/with_own_xvfb.sh 1280x1024x24 packaging/wait_for_window.sh 60 'Переходная характеристика' /usr/bin/roots"
 fi
+installed() { chroot "$root" dpkg-query -W -f '${Package}:${Architecture} ${Installed-Size}\n' | sort; }
+installed >"$work/packages-before"
 started=$SECONDS
 status=0
 chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb CI=true \
@@ -136,6 +138,12 @@ chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb CI=true \
     bash -c "cd /root/roots && $steps" 2>&1 | tee "$work/log" || status=$?
 minutes=$(( (SECONDS - started) / 60 )) seconds=$(( (SECONDS - started) % 60 ))
 echo "fresh_root: Debian $suite: $steps"
+# What the first run cost: the packages ./dev installed, what apt downloaded
+# (it keeps the files) and what they take installed.
+installed | comm -13 "$work/packages-before" - >"$work/packages-new"
+echo "fresh_root: $(wc -l <"$work/packages-new") packages installed," \
+    "$(du -cm "$root"/var/cache/apt/archives/*.deb 2>/dev/null | tail -n 1 | cut -f1) MB downloaded," \
+    "$(awk '{ kb += $2 } END { print int(kb / 1024) }' "$work/packages-new") MB installed"
 grep -E 'tests passed|tests failed' "$work/log" || true
 sed -n '/The following tests FAILED:/,/^Errors while running/p' "$work/log"
 if [ "$status" -eq 0 ]; then

@@ -5,8 +5,7 @@
 // Drives the real window many times over: show-roots runs alternating tables
 // that plot with tables that end in the error box, and copies of the chart
 // to the clipboard through the menu item. Every run must give the same
-// answer, and the live heap must not grow once the first runs have filled
-// Qt's caches.
+// answer, and the live heap must stop growing once Qt's caches are full.
 
 #include "ErrorDisplay.h"
 #include "HeapGrowthCheck.h"

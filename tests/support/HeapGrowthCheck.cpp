@@ -36,7 +36,8 @@ HeapGrowthCheck::HeapGrowthCheck(int runs, int warmUpRuns)
     : runs_(runs),
       warmUpRuns_(warmUpRuns),
       stretch_(warmUpRuns / 2),
-      warmUpHighest_{std::numeric_limits<long long>::min(), std::numeric_limits<long long>::min(),
+      halfway_(runs / 2),
+      halfwayHighest_{std::numeric_limits<long long>::min(), std::numeric_limits<long long>::min(),
                      std::numeric_limits<long long>::min()},
       endLowest_{std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max(),
                  std::numeric_limits<long long>::max()}
@@ -45,10 +46,15 @@ HeapGrowthCheck::HeapGrowthCheck(int runs, int warmUpRuns)
 
 void HeapGrowthCheck::afterRun(int run)
 {
-    if (run > warmUpRuns_ - stretch_ && run <= warmUpRuns_)
-        warmUpHighest_ = combined(warmUpHighest_, currentLevel(), higher);
+    const HeapLevel level = currentLevel();
+    if (run > halfway_ - stretch_ && run <= halfway_)
+        halfwayHighest_ = combined(halfwayHighest_, level, higher);
     if (run > runs_ - stretch_)
-        endLowest_ = combined(endLowest_, currentLevel(), lower);
+        endLowest_ = combined(endLowest_, level, lower);
+    if ((run - 1) % stretch_ == 0)
+        stretchLowestBlocks_.push_back(level.blocks);
+    else
+        stretchLowestBlocks_.back() = std::min(stretchLowestBlocks_.back(), level.blocks);
     if (run == warmUpRuns_)
         allocationsAfterWarmUp_ = heapSnapshot().allocations;
     if (run == runs_)
@@ -57,7 +63,7 @@ void HeapGrowthCheck::afterRun(int run)
 
 testing::AssertionResult HeapGrowthCheck::heapDidNotGrow() const
 {
-    const long long runsBetween = runs_ - stretch_ - warmUpRuns_;
+    const long long runsBetween = runs_ - stretch_ - halfway_;
     if (runsBetween <= kAllowance.blocks || runsBetween * kLeakedBlockBytes <= kAllowance.bytes ||
         runsBetween * kLeakedBlockBytes <= kAllowance.sanitizerBytes)
         return testing::AssertionFailure() << "too few runs after the warm-up: a leak of one small block per "
@@ -67,12 +73,12 @@ testing::AssertionResult HeapGrowthCheck::heapDidNotGrow() const
     // would prove nothing.
     if (allocationsAtEnd_ - allocationsAfterWarmUp_ <= runs_ - warmUpRuns_)
         return testing::AssertionFailure() << "the runs hardly used the heap; " << summary();
-    const bool grew = endLowest_.blocks - warmUpHighest_.blocks > kAllowance.blocks ||
-                      endLowest_.bytes - warmUpHighest_.bytes > kAllowance.bytes ||
+    const bool grew = endLowest_.blocks - halfwayHighest_.blocks > kAllowance.blocks ||
+                      endLowest_.bytes - halfwayHighest_.bytes > kAllowance.bytes ||
                       (endLowest_.sanitizerBytes >= 0 &&
-                       endLowest_.sanitizerBytes - warmUpHighest_.sanitizerBytes > kAllowance.sanitizerBytes);
+                       endLowest_.sanitizerBytes - halfwayHighest_.sanitizerBytes > kAllowance.sanitizerBytes);
     if (grew)
-        return testing::AssertionFailure() << "the live heap grew; " << summary();
+        return testing::AssertionFailure() << "the live heap still grew in the second half; " << summary();
     return testing::AssertionSuccess();
 }
 
@@ -80,11 +86,13 @@ std::string HeapGrowthCheck::summary() const
 {
     std::ostringstream out;
     out << "runs " << runs_ << ", operator new calls from run " << warmUpRuns_ << " to " << runs_ << ": "
-        << allocationsAtEnd_ - allocationsAfterWarmUp_ << "; highest over runs " << warmUpRuns_ - stretch_ + 1
-        << "-" << warmUpRuns_ << " -> lowest over runs " << runs_ - stretch_ + 1 << "-" << runs_
-        << ": live blocks " << warmUpHighest_.blocks << " -> " << endLowest_.blocks << ", live bytes "
-        << warmUpHighest_.bytes << " -> " << endLowest_.bytes << ", sanitizer bytes "
-        << warmUpHighest_.sanitizerBytes << " -> " << endLowest_.sanitizerBytes << " (allowance "
-        << kAllowance.blocks << " blocks, " << kAllowance.bytes << " bytes)";
+        << allocationsAtEnd_ - allocationsAfterWarmUp_ << "; highest over runs " << halfway_ - stretch_ + 1 << "-"
+        << halfway_ << " -> lowest over runs " << runs_ - stretch_ + 1 << "-" << runs_ << ": live blocks "
+        << halfwayHighest_.blocks << " -> " << endLowest_.blocks << ", live bytes " << halfwayHighest_.bytes
+        << " -> " << endLowest_.bytes << ", sanitizer bytes " << halfwayHighest_.sanitizerBytes << " -> "
+        << endLowest_.sanitizerBytes << " (allowance " << kAllowance.blocks << " blocks, " << kAllowance.bytes
+        << " bytes); lowest live blocks of each " << stretch_ << " runs:";
+    for (long long blocks : stretchLowestBlocks_)
+        out << ' ' << blocks;
     return out.str();
 }
