@@ -11,6 +11,9 @@
 #include "TChart.h"
 #include "TPointSeries.h"
 
+#include <QLibraryInfo>
+#include <QVersionNumber>
+
 namespace {
 
 QAccessibleInterface* chartFactory(const QString& className, QObject* object)
@@ -25,6 +28,16 @@ void announce(QAccessibleInterface* iface, QAccessible::Event event)
 {
     QAccessibleEvent change(iface, event);
     QAccessible::updateAccessibility(&change);
+}
+
+// Qt 6.11 and later announce an interface gone when it is deleted, while it
+// can still be asked its name; before, whoever deleted it had to. Asked of
+// the Qt the program runs with, which may be newer than the one it was
+// built with.
+bool qtAnnouncesDeletion()
+{
+    static const bool announces = QLibraryInfo::version() >= QVersionNumber(6, 11);
+    return announces;
 }
 
 } // namespace
@@ -123,9 +136,10 @@ void TChartAccessible::createRootChildren() const
 
 void TChartAccessible::removeRootChildren()
 {
-    // Each child is announced gone while it can still be asked its name.
+    // Each child is announced gone, once, while it can still be asked its name.
     for (QAccessible::Id id : roots_) {
-        announce(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+        if (!qtAnnouncesDeletion())
+            announce(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
         QAccessible::deleteAccessibleInterface(id);
     }
     roots_.clear();

@@ -103,11 +103,18 @@ protected:
         chart->setFocusPolicy(Qt::NoFocus);
         chart->setMinimumSize(609, 425);
         window.show();
-        QApplication::setActiveWindow(&window);
+        activate(window);
         editor->setFocus();
     }
 
     QRubberBand* band() const { return chart->findChild<QRubberBand*>(); }
+
+    // As the window system makes a window active, events and all.
+    static void activate(QWidget& widget)
+    {
+        widget.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&widget));
+    }
 
     // Starts a drag from (-2, 1) that would zoom to (0, -1) on release.
     void startDrag()
@@ -201,10 +208,10 @@ TEST_F(TChartDragEnd, LosingTheActiveWindowEndsTheDrag)
 {
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&window);
+    activate(window);
     ASSERT_TRUE(chart->isActiveWindow());
     startDrag();
-    QApplication::setActiveWindow(&other);
+    activate(other);
     expectDragEnded();
 }
 
