@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 # Checks the built Debian package the way a fresh machine would meet it:
-# unpacks it into a scratch root, checks that every dependency it declares is
-# installed or installable and that the project is its maintainer, validates
+# lintian finds nothing to report; unpacks it into a scratch root, checks that
+# every dependency it declares is installed or installable, validates
 # the installed desktop files and copyright file, starts the installed program
 # under Xvfb until its main window shows, and starts it again as a native
 # Wayland client of Weston (headless), where it must show its window and end
@@ -55,9 +55,9 @@ alternative_state() {
     fi
 }
 
-# The package answers to the project, not to a person.
-maintainer=$(dpkg-deb -f "$deb" Maintainer)
-[[ $maintainer == "The Roots developers <"*">" ]] || fail "the maintainer is not the project: $maintainer"
+# Debian's own tools find nothing to say, not even a warning.
+lintian --fail-on error,warning "$deb" || fail "lintian has something to say"
+echo "check: lintian passed"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for required in libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
