@@ -5,12 +5,16 @@
 # SPDX-License-Identifier: MIT
 
 # Checks the built Debian package the way a fresh machine would meet it:
-# unpacks it into a scratch root, checks that every dependency it declares is
-# installed or installable and that the project is its maintainer, validates
-# the installed desktop files and copyright file, starts the installed program
-# under Xvfb until its main window shows, and starts it again as a native
-# Wayland client of Weston (headless), where it must show its window and end
-# with status 0 when the compositor closes it.
+# lintian finds nothing to report; every dependency it declares can be
+# installed; it unpacks, with the packages it depends on, into a scratch
+# root, where the installed desktop files and copyright file are valid;
+# the installed program is used on an X11 screen of its own
+# (packaging/x11_session.sh) and, on this machine's own architecture,
+# started again as a native Wayland client of Weston (headless), where it
+# must show its window and end with status 0 when the compositor closes it.
+# A package for another architecture (arm64) runs under qemu-user, in a
+# root made of it and the arm64 packages it depends on
+# (packaging/arm64/sysroot.sh --root).
 #   packaging/check.sh BUILD_DIR
 set -euo pipefail
 
@@ -55,49 +59,63 @@ alternative_state() {
     fi
 }
 
-# The package answers to the project, not to a person.
-maintainer=$(dpkg-deb -f "$deb" Maintainer)
-[[ $maintainer == "The Roots developers <"*">" ]] || fail "the maintainer is not the project: $maintainer"
+arch=$(dpkg-deb -f "$deb" Architecture)
+native=no
+[ "$arch" = "$(dpkg --print-architecture)" ] && native=yes
+
+# Debian's own tools find nothing to say, not even a warning.
+lintian --fail-on error,warning "$deb" || fail "lintian has something to say"
+echo "check: lintian passed"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for required in libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
     [[ ", $depends," == *", $required"[\ ,]* ]] || fail "Depends does not name $required: $depends"
 done
 
-unmet=0
-IFS=',' read -ra groups <<< "$depends"
-for group in "${groups[@]}"; do
-    group=$(echo "$group" | xargs)
-    state=""
-    IFS='|' read -ra alternatives <<< "$group"
-    for alternative in "${alternatives[@]}"; do
-        state=$(alternative_state "$(echo "$alternative" | xargs)")
-        [ -n "$state" ] && break
+# Whether each dependency is installed or installable here, for a package
+# of this machine's architecture; for another, apt resolves them in that
+# architecture's package lists when the root is made below.
+check_installable() {
+    local unmet=0 group groups alternative alternatives state
+    IFS=',' read -ra groups <<< "$1"
+    for group in "${groups[@]}"; do
+        group=$(echo "$group" | xargs)
+        state=""
+        IFS='|' read -ra alternatives <<< "$group"
+        for alternative in "${alternatives[@]}"; do
+            state=$(alternative_state "$(echo "$alternative" | xargs)")
+            [ -n "$state" ] && break
+        done
+        if [ -n "$state" ]; then
+            echo "check: depends $group: $state"
+        else
+            echo "check: depends $group: NOT AVAILABLE" >&2
+            unmet=1
+        fi
     done
-    if [ -n "$state" ]; then
-        echo "check: depends $group: $state"
-    else
-        echo "check: depends $group: NOT AVAILABLE" >&2
-        unmet=1
-    fi
-done
-[ "$unmet" -eq 0 ] || fail "some dependencies can be neither found installed nor installed"
+    [ "$unmet" -eq 0 ] || fail "some dependencies can be neither found installed nor installed"
+}
+[ "$native" = no ] || check_installable "$depends"
 # Without Qt's Wayland platform the program still runs on a Wayland desktop,
 # but through XWayland.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 [[ ", $recommends," == *", qt6-wayland"[\ ,]* ]] || fail "Recommends does not name qt6-wayland: $recommends"
 echo "check: recommends $recommends"
-# apt resolves the whole tree, as `apt install ./roots_*.deb` would, without
-# changing the system.
-apt-get install --simulate -qq "$(readlink -f "$deb")" >/dev/null \
-    || fail "apt cannot install the package with its dependencies"
-
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
-dpkg -x "$deb" "$root"
+if [ "$native" = yes ]; then
+    # apt resolves the whole tree, as `apt install ./roots_*.deb` would,
+    # without changing the system.
+    apt-get install --simulate -qq "$(readlink -f "$deb")" >/dev/null \
+        || fail "apt cannot install the package with its dependencies"
+    dpkg -x "$deb" "$root"
+else
+    [ -x "$here/$arch/sysroot.sh" ] || fail "no way here to run a package for $arch"
+    "$here/$arch/sysroot.sh" --root "$deb" "$root" || fail "the $arch packages it depends on cannot be found"
+fi
 echo "check: unpacked into $root:"
-(cd "$root" && find . -type f | sort)
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }'
 
 program=$root/usr/bin/roots
 desktop=$root/usr/share/applications/roots.desktop
@@ -113,18 +131,31 @@ grep -qx 'License: MIT' "$copyright" || fail "the copyright file does not name t
 desktop-file-validate "$desktop"
 "$here/appstream.sh" validate-tree --no-net --strict "$root"
 
-missing=$(ldd "$program" | grep 'not found' || true)
-[ -z "$missing" ] || fail "libraries not found: $missing"
+if [ "$native" = yes ]; then
+    missing=$(ldd "$program" | grep 'not found' || true)
+    [ -z "$missing" ] || fail "libraries not found: $missing"
+    run=("$program")
+else
+    # qemu-user finds the program's libraries in the root (-L), but looks
+    # there only when a file is opened, not when Qt asks whether its
+    # plugins' folder exists: Qt is told where that is.
+    gnu_cpu=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_CPU 2>/dev/null)
+    multiarch=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
+    export QT_PLUGIN_PATH=$root/usr/lib/$multiarch/qt6/plugins
+    run=("qemu-$gnu_cpu" -L "$root" "$program")
+fi
 
 # The offscreen platform would start without any X connection; the real
 # xcb platform is what a user gets.
-echo "check: starting $program under Xvfb"
-env -u QT_QPA_PLATFORM "$here/../tests/support/with_own_xvfb.sh" 1280x1024x24 \
-    "$here/wait_for_window.sh" "$start_timeout" "$caption" "$program" \
-    || fail "the installed program did not show its window"
+echo "check: using ${run[*]} on X11"
+"$here/x11_session.sh" "${run[@]}" || fail "the installed program did not work on X11 as a user would use it"
 
-echo "check: starting $program under Weston as a Wayland client"
-QT_QPA_PLATFORM=wayland "$here/with_weston.sh" \
-    "$here/wayland_window.py" "$start_timeout" "$caption" "$program" \
-    || fail "the installed program did not show its window on Wayland or did not end on a close"
+if [ "$native" = yes ]; then
+    echo "check: starting $program under Weston as a Wayland client"
+    QT_QPA_PLATFORM=wayland "$here/with_weston.sh" \
+        "$here/wayland_window.py" "$start_timeout" "$caption" "$program" \
+        || fail "the installed program did not show its window on Wayland or did not end on a close"
+else
+    echo "check: the Wayland start is not checked for $arch: Qt's Wayland platform is only recommended, so not in the root"
+fi
 echo "check: passed"

@@ -35,7 +35,7 @@ case $release in
     *) echo "fresh_root: unknown release '$release' (12, 13 or testing)" >&2; exit 2 ;;
 esac
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=XDG_CACHE_HOME -- "$(readlink -f "$0")" "$release" ${package:+--package "$package"}
+    exec sudo --preserve-env=XDG_CACHE_HOME,DEBFULLNAME,DEBEMAIL -- "$(readlink -f "$0")" "$release" ${package:+--package "$package"}
 fi
 repo=$(git -C "$(dirname "$(readlink -f "$0")")" rev-parse --show-toplevel)
 command -v debootstrap >/dev/null || { echo "fresh_root: skipped: debootstrap is not installed"; exit 77; }
@@ -125,15 +125,23 @@ echo "fresh_root: Debian $(cat "$root/etc/debian_version") root, $(git -C "$repo
 steps='./dev test && ./dev package --check'
 if [ -n "$package" ]; then
     cp "$package" "$root/root/"
-    # As a user installs a downloaded package; then it must show its window.
+    # As a user installs a downloaded package; then it is used as on a desktop.
     steps+=" && apt-get install -y -qq /root/$(basename "$package") >/dev/null"
-    steps+=" && tests/support/with_own_xvfb.sh 1280x1024x24 packaging/wait_for_window.sh 60 'Переходная характеристика' /usr/bin/roots"
+    steps+=" && packaging/x11_session.sh /usr/bin/roots"
+fi
+# A package names who made it. In the root that is whoever runs this, as
+# DEBFULLNAME and DEBEMAIL or git knows them here; a new user there sets them.
+packager=()
+name=${DEBFULLNAME:-$(git -C "$repo" config user.name || true)}
+email=${DEBEMAIL:-$(git -C "$repo" config user.email || true)}
+if [ -n "$name" ] && [ -n "$email" ]; then
+    packager=(DEBFULLNAME="$name" DEBEMAIL="$email")
 fi
 installed() { chroot "$root" dpkg-query -W -f '${Package}:${Architecture} ${Installed-Size}\n' | sort; }
 installed >"$work/packages-before"
 started=$SECONDS
 status=0
-chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb CI=true \
+chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb CI=true "${packager[@]}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     bash -c "cd /root/roots && $steps" 2>&1 | tee "$work/log" || status=$?
 minutes=$(( (SECONDS - started) / 60 )) seconds=$(( (SECONDS - started) % 60 ))

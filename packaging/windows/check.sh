@@ -31,36 +31,9 @@ trap cleanup EXIT
 # The whole check runs on a screen of its own with a window manager: without
 # one Wine moves the keyboard focus only on a click, unlike Windows.
 source "$here/../../tests/support/own_xvfb.sh"
+source "$here/../../tests/support/check_steps.sh"
 start_own_xvfb 1280x1024x24 "$work"
-
-passed=0
-failed=0
-pass() { passed=$((passed + 1)); echo "ok - $1"; }
-fail() { failed=$((failed + 1)); echo "FAILED - $1"; }
-# expect NAME ACTUAL WANTED
-expect() {
-    if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', wanted '$3'"; fi
-}
-
-# Waits for COMMAND to succeed, up to SECONDS; the check waits on states it
-# can see, never on a fixed delay.
-wait_for() {
-    local seconds=$1; shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.2
-    done
-}
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-if ! wait_for 60 wm_running; then
-    echo "check.sh: the window manager did not start:"
-    cat "$work/openbox.log"
-    exit 1
-fi
+start_openbox "$work"
 
 # Nothing of this machine's Qt settings reaches the Windows programs, and the
 # prefix's language is English whatever this machine's is; UTF-8 carries the
@@ -150,16 +123,6 @@ has_keyboard() { [ "$(probe foreground | tr -d '\r')" = "$1" ]; }
 clipboard_text() { probe text 2>/dev/null | tr -d '\r' | LC_ALL=C sed 's/\xe2\x80\x8e//g; s/\xe2\x81[\xa6-\xa9]//g'; }
 clipboard_holds() { clipboard_text | grep -qF -- "$1"; }
 
-# Client-area origin of the main window, and a click at (x, y) in it.
-client_x=0
-client_y=0
-click() { xdotool mousemove $((client_x + $1)) $((client_y + $2)) click "${3:-1}"; }
-# Table cell (column, row), the header row being row 0: the table's frame
-# and header, the columns' width and the rows' heights as designed.
-row_middle=(0 70 93 117)
-click_cell() { click $((624 + 2 + 64 * $1 + 32)) "${row_middle[$2]}"; }
-type_text() { xdotool type --delay 60 -- "$1"; }
-
 # start_roots PROGRAM: starts PROGRAM (a Windows path) and waits for its
 # window, which then has the keyboard.
 start_roots() {
@@ -237,25 +200,7 @@ if start_roots 'C:\Program Files\Roots\roots.exe'; then
     xdotool key Menu Down Return
     if probe image 20 >"$work/image.txt"; then
         tr -d '\r' <"$work/image.txt" >"$work/image"
-        read -r _ width height _ bits <<<"$(grep '^image' "$work/image")"
-        expect "the copied chart is a bitmap (CF_DIB) of the chart's size" "${width}x$height" "609x425"
-        read -r _ axis_x axis_y <<<"$(grep '^axes' "$work/image")"
-        quarter() { grep "^green $1 " "$work/image" | awk '{ print $3, $5, $6 }'; }
-        read -r n1 x1 y1 <<<"$(quarter upper-left)"
-        read -r n2 x2 y2 <<<"$(quarter lower-right)"
-        read -r n3 _ <<<"$(quarter upper-right)"
-        read -r n4 _ <<<"$(quarter lower-left)"
-        # A star is a '+' and an 'x' of half size 4: 33 pixels.
-        expect "one green star left of and above the axes' crossing (-1, 1)" "$n1" 33
-        expect "one green star right of and below it (0,5, -1)" "$n2" 33
-        expect "no green elsewhere" "$n3,$n4" "0,0"
-        # Where they lie: (-1, 1) is twice as far from the imaginary axis
-        # as (0.5, -1), and both are as far from the real axis.
-        ratios=$(awk -v ax="$axis_x" -v ay="$axis_y" -v x1="${x1:-0}" -v y1="${y1:-0}" -v x2="${x2:-0}" -v y2="${y2:-0}" \
-            'BEGIN { if (x2 == ax || y2 == ay) { print "none"; exit }
-                     rx = (ax - x1) / (x2 - ax); ry = (ay - y1) / (y2 - ay)
-                     print (rx > 1.9 && rx < 2.1 && ry > 0.95 && ry < 1.05) ? "right" : "off " rx " " ry }')
-        expect "the stars lie where their values put them" "$ratios" right
+        expect_two_plotted_stars "$work/image" 609x425
     else
         fail "the chart's menu item puts a bitmap on the clipboard"
     fi
@@ -315,5 +260,4 @@ unregistered() { ! wine64 reg query "$uninstall_key" >/dev/null 2>&1; }
 wait_for 60 unregistered && pass "the uninstaller removed its registration" \
     || fail "the uninstaller removed its registration"
 
-echo "windows: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish_checks windows

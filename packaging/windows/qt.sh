@@ -54,31 +54,13 @@ mkdir -p "$work"
 log=$work/build.log
 echo "qt.sh: building Qt $upstream for Windows in $work (about 40 minutes on two cores); log: $log" >&2
 
-# A private apt state whose only list is the system's own Debian entry with
-# deb-src as its type: the source comes from wherever this machine already
-# gets its packages, and the system's apt state is left as it was.
-apt_state=$work/apt
-mkdir -p "$apt_state/sources.list.d" "$apt_state/lists/partial" "$apt_state/archives/partial"
-found_entry=no
-for list in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$list" ] || continue
-    grep -q '^URIs:.*debian' "$list" || continue
-    sed 's/^Types:.*/Types: deb-src/' "$list" > "$apt_state/sources.list.d/$(basename "$list")"
-    found_entry=yes
-done
-if [ -f /etc/apt/sources.list ] && grep -q '^deb .*debian' /etc/apt/sources.list; then
-    grep '^deb .*debian' /etc/apt/sources.list | sed 's/^deb /deb-src /' > "$apt_state/sources.list.d/system.list"
-    found_entry=yes
-fi
-if [ "$found_entry" = no ]; then
-    echo "qt.sh: no Debian entry found in /etc/apt to fetch Qt's source from" >&2
-    exit 1
-fi
-apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_state/sources.list.d"
-             -o "Dir::State::Lists=$apt_state/lists" -o "Dir::Cache::Archives=$apt_state/archives"
-             -o "Dir::Cache=$apt_state" -o APT::Sandbox::User=root)
-apt-get "${apt_options[@]}" update -qq >>"$log" 2>&1
-(cd "$work" && apt-get "${apt_options[@]}" source -qq "qt6-base=$qt_version" >>"$log" 2>&1)
+# An apt state of our own whose only source is the system's own Debian entry
+# with deb-src as its type: the source comes from wherever this machine
+# already gets its packages, and the system's apt state is left as it was.
+source "$here/../private_apt.sh"
+private_apt "$work/apt" deb-src "$(dpkg --print-architecture)"
+apt-get update -qq >>"$log" 2>&1
+(cd "$work" && apt-get source -qq "qt6-base=$qt_version" >>"$log" 2>&1)
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -d "$source_dir" ] || { echo "qt.sh: apt-get source left no qt6-base folder; see $log" >&2; exit 1; }
 
