@@ -173,18 +173,14 @@ fi
 
 # What the prefix holds, to compare before installing and after
 # uninstalling: the whole of the machine's and the user's software keys, and
-# every file and folder of drive C. reg export writes UTF-16. An uninstaller
-# of NSIS runs from a copy of itself in the user's Temp folder, which it
-# cannot remove while it runs: the empty folder it leaves there is all that
-# is not compared (any file in it would be).
+# every file and folder of drive C. reg export writes UTF-16.
 snapshot() {
     local root
     for root in HKLM HKCU; do
         wine64 reg export "$root\\Software" "$(win_path "$work/$1-$root.reg")" /y >/dev/null 2>&1
         iconv -f UTF-16LE -t UTF-8 "$work/$1-$root.reg" | tr -d '\r' >"$work/$1-$root"
     done
-    (cd "$WINEPREFIX/drive_c" && find . | grep -vx '\./users/[^/]*/Temp/~nsu[0-9]*\.tmp' | LC_ALL=C sort) \
-        >"$work/$1-files"
+    (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) >"$work/$1-files"
 }
 snapshot before
 
@@ -497,7 +493,9 @@ uninstalled "the silent uninstaller"
 
 # Nothing is left: the registry and drive C are as they were before the
 # first installation, after two installations, the program's runs and two
-# uninstallations.
+# uninstallations, and a restart: the uninstaller runs from a copy of itself
+# in the Temp folder, which Windows deletes at the next restart.
+wine64 wineboot -r >/dev/null 2>&1
 snapshot after
 for part in HKLM:"the machine's software keys" HKCU:"the user's software keys" files:"drive C's files"; do
     if diff "$work/before-${part%%:*}" "$work/after-${part%%:*}" >"$work/${part%%:*}.diff"; then
