@@ -173,12 +173,17 @@ fi
 
 # What the prefix holds, to compare before installing and after
 # uninstalling: the whole of the machine's and the user's software keys, and
-# every file and folder of drive C. reg export writes UTF-16.
+# every file and folder of drive C. reg export writes UTF-16. Left out: the
+# keys under HKCU\Software\Wine\Temporary System Parameters, where Wine keeps
+# the settings a program changes for the session only, which Windows keeps
+# in no key at all.
 snapshot() {
     local root
     for root in HKLM HKCU; do
         wine64 reg export "$root\\Software" "$(win_path "$work/$1-$root.reg")" /y >/dev/null 2>&1
-        iconv -f UTF-16LE -t UTF-8 "$work/$1-$root.reg" | tr -d '\r' >"$work/$1-$root"
+        iconv -f UTF-16LE -t UTF-8 "$work/$1-$root.reg" | tr -d '\r' \
+            | awk '/^\[/ { session = index($0, "[HKEY_CURRENT_USER\\Software\\Wine\\Temporary System Parameters") == 1 }
+                   !session' >"$work/$1-$root"
     done
     (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) >"$work/$1-files"
 }

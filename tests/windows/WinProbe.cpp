@@ -327,7 +327,8 @@ void describeResources(const char* file)
     const size_t images = group.size() >= kHeader ? static_cast<unsigned char>(group[4]) : 0;
     for (size_t i = 0; i < images && kHeader + (i + 1) * kEntry <= group.size(); ++i) {
         const int width = static_cast<unsigned char>(group[kHeader + i * kEntry]);
-        sizes += " " + std::to_string(width == 0 ? 256 : width);
+        sizes += ' ';
+        sizes += std::to_string(width == 0 ? 256 : width);
     }
     std::printf("icon sizes:%s\n", sizes.c_str());
 
@@ -336,7 +337,8 @@ void describeResources(const char* file)
     const std::string_view element = "<supportedOS Id=\"";
     for (size_t at = manifest.find(element); at != std::string_view::npos; at = manifest.find(element, at)) {
         at += element.size();
-        ids += " " + std::string(manifest.substr(at, manifest.find('"', at) - at));
+        ids += ' ';
+        ids += manifest.substr(at, manifest.find('"', at) - at);
     }
     std::printf("supportedOS:%s\n", ids.c_str());
     FreeLibrary(module);
