@@ -302,8 +302,13 @@ std::string_view resourceData(HMODULE module, LPCSTR name, LPCSTR type)
 // a number is written "#N".
 BOOL CALLBACK keepFirstName(HMODULE, LPCSTR, LPSTR name, LONG_PTR first)
 {
-    *reinterpret_cast<std::string*>(first) =
-        IS_INTRESOURCE(name) ? "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name)) : std::string(name);
+    std::string& kept = *reinterpret_cast<std::string*>(first);
+    if (IS_INTRESOURCE(name)) {
+        kept = '#';
+        kept += std::to_string(reinterpret_cast<ULONG_PTR>(name));
+    } else {
+        kept = name;
+    }
     return FALSE;
 }
 
