@@ -56,9 +56,10 @@ bool combinesVisibly(char32_t c) { return QChar::isMark(c) && !cannotBeSeen(c); 
 // marks drawn on it, the code of a character that cannot be seen, or a line
 // break (CR LF being one).
 struct Piece {
+    enum Kind { Text, Code, LineBreak };
     qsizetype length = 0; ///< in the quote, in UTF-16 units
     QString shown;
-    bool lineBreak = false;
+    Kind kind = Text;
     qsizetype seen = shown.size(); ///< characters the reader sees
 };
 
@@ -84,24 +85,12 @@ char32_t codePointBefore(QStringView text, qsizetype end, qsizetype* units)
     return text[end - 1].unicode();
 }
 
-// Reads left to right even inside right-to-left text.
 Piece codePiece(char32_t c, qsizetype units)
 {
-    const QString code = QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-    return {units, kLeftToRightIsolate + code + kPopDirectionalIsolate, false, code.size()};
+    return {units, QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(), Piece::Code};
 }
 
-// Opens the quote, or a line of it: an isolate in the direction of its own
-// text. Text layouts that take a paragraph's direction from its first strong
-// character without skipping isolates (QTextDocument's) find the mark first.
-const QString kLineOpening = QString(kLeftToRightMark) + kFirstStrongIsolate;
-
-// A line break starts a new paragraph, which ends every isolate: each line
-// of the quote is isolated on its own.
-Piece lineBreakPiece(qsizetype units)
-{
-    return {units, kPopDirectionalIsolate + QStringLiteral("\n") + kLineOpening, true, 1};
-}
+Piece lineBreakPiece(qsizetype units) { return {units, QStringLiteral("\n"), Piece::LineBreak}; }
 
 // The piece a single code point makes when it is not a visible character.
 bool specialPiece(char32_t c, qsizetype units, Piece* piece)
@@ -133,7 +122,7 @@ Piece pieceAt(QStringView text, qsizetype i)
             break;
         end += units;
     }
-    return {end - i, text.sliced(i, end - i).toString(), false};
+    return {end - i, text.sliced(i, end - i).toString()};
 }
 
 Piece pieceBefore(QStringView text, qsizetype end)
@@ -159,7 +148,7 @@ Piece pieceBefore(QStringView text, qsizetype end)
             break;
         }
     }
-    return {end - begin, text.sliced(begin, end - begin).toString(), false};
+    return {end - begin, text.sliced(begin, end - begin).toString()};
 }
 
 struct Budget {
@@ -168,10 +157,11 @@ struct Budget {
 
     bool take(const Piece& piece)
     {
-        if (piece.seen > characters || (piece.lineBreak && lineBreaks == 0))
+        const bool lineBreak = piece.kind == Piece::LineBreak;
+        if (piece.seen > characters || (lineBreak && lineBreaks == 0))
             return false;
         characters -= piece.seen;
-        lineBreaks -= piece.lineBreak ? 1 : 0;
+        lineBreaks -= lineBreak ? 1 : 0;
         return true;
     }
 };
@@ -207,15 +197,42 @@ Taken takeFromEnd(QStringView text, Budget budget)
     return taken;
 }
 
+bool holdsRightToLeftText(const QList<Piece>& pieces)
+{
+    for (const Piece& piece : pieces) {
+        if (piece.kind != Piece::Text)
+            continue;
+        for (const char32_t c : QStringView(piece.shown).toUcs4()) {
+            const QChar::Direction direction = QChar::direction(c);
+            if (direction == QChar::DirR || direction == QChar::DirAL)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Opens the quote, or a line of it: an isolate in the direction of its own
+// text. Text layouts that take a paragraph's direction from its first strong
+// character without skipping isolates (QTextDocument's) find the mark first.
+const QString kLineOpening = QString(kLeftToRightMark) + kFirstStrongIsolate;
+
 // Joins the pieces, giving every run of more than kLongestUnbrokenRun
 // characters without a space or line break a place to wrap; never inside a
 // piece, so no code, pair or mark is torn apart.
+//
+// A quote holding right-to-left text is isolated from the sentence's
+// direction, so that it cannot turn the sentence around: each of its lines
+// on its own, since a line break starts a new paragraph, which ends every
+// isolate, and each code in left-to-right order. A quote without is joined
+// as it is: the isolates' marks cannot be seen, but they would go along
+// with the box's text wherever it is copied to.
 QString joinedBreakable(const QList<Piece>& pieces)
 {
-    QString joined;
+    const bool isolated = holdsRightToLeftText(pieces);
+    QString joined = isolated ? kLineOpening : QString();
     qsizetype run = 0;
     for (const Piece& piece : pieces) {
-        if (piece.lineBreak || piece.shown == QLatin1String(" ")) {
+        if (piece.kind == Piece::LineBreak || piece.shown == QLatin1String(" ")) {
             run = 0;
         } else {
             if (run > 0 && run + piece.seen > kLongestUnbrokenRun) {
@@ -224,9 +241,14 @@ QString joinedBreakable(const QList<Piece>& pieces)
             }
             run += piece.seen;
         }
-        joined += piece.shown;
+        if (isolated && piece.kind == Piece::Code)
+            joined += kLeftToRightIsolate + piece.shown + kPopDirectionalIsolate;
+        else if (isolated && piece.kind == Piece::LineBreak)
+            joined += kPopDirectionalIsolate + piece.shown + kLineOpening;
+        else
+            joined += piece.shown;
     }
-    return joined;
+    return isolated ? joined + kPopDirectionalIsolate : joined;
 }
 
 QString shownQuote(QStringView quote)
@@ -244,7 +266,7 @@ QString shownQuote(QStringView quote)
     // character is shown twice.
     while (!tail.pieces.isEmpty() && shortened.units + tail.units > quote.size())
         tail.units -= tail.pieces.takeFirst().length;
-    shortened.pieces.append({0, QString(kEllipsis), false});
+    shortened.pieces.append({0, QString(kEllipsis)});
     shortened.pieces.append(tail.pieces);
     return joinedBreakable(shortened.pieces);
 }
@@ -258,6 +280,5 @@ QString withQuoteShown(const QString& message)
     if (open < 0 || close == open)
         return message;
     const QStringView quoted = QStringView(message).sliced(open + 1, close - open - 1);
-    return message.first(open + 1) + kLineOpening + shownQuote(quoted)
-        + kPopDirectionalIsolate + message.sliced(close);
+    return message.first(open + 1) + shownQuote(quoted) + message.sliced(close);
 }

@@ -23,7 +23,9 @@ inline constexpr qsizetype kLongestUnbrokenRun = 24;
 /// kShownQuoteLength characters and kShownQuoteLines lines, every line break
 /// shown as one, each character that cannot be seen (a control or format
 /// character, a space other than U+0020, a filler) shown as its code
-/// "<U+XXXX>", long runs made breakable, and the whole isolated from the
-/// sentence's direction (FSI … PDI) so right-to-left text in it cannot turn
-/// the sentence around. The rest of the message stays as it is.
+/// "<U+XXXX>", long runs made breakable, and, when it holds right-to-left
+/// text, each line isolated from the sentence's direction (FSI … PDI) so that
+/// text cannot turn the sentence around. A quote without right-to-left text
+/// gets no marks of direction, so that the box's text, copied, is the
+/// message as it reads. The rest of the message stays as it is.
 QString withQuoteShown(const QString& message);

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxText, testing::Values(
     TextCase{"EndsInComma", "a,", "a,"},
     TextCase{"EndsInMinus", "a-", "a-"},
     TextCase{"EndsInSlash", "a/", "a/."},
-    TextCase{"EndsInQuote", "'1-2' is", QString::fromUtf8("'\u200E\u20681-2\u2069' is.")},
+    TextCase{"EndsInQuote", "'1-2' is", "'1-2' is."},
     TextCase{"EndsInCyrillic", QString::fromUtf8("корни"), QString::fromUtf8("корни.")},
     TextCase{"Empty", "", ""}
 ), [](const auto& info) { return std::string(info.param.name); });
