@@ -37,6 +37,9 @@ esac
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo --preserve-env=XDG_CACHE_HOME,DEBFULLNAME,DEBEMAIL -- "$(readlink -f "$0")" "$release" ${package:+--package "$package"}
 fi
+# Run through sudo, git would take the tree for another user's and refuse
+# to read it; it is only read here.
+export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0='*'
 repo=$(git -C "$(dirname "$(readlink -f "$0")")" rev-parse --show-toplevel)
 command -v debootstrap >/dev/null || { echo "fresh_root: skipped: debootstrap is not installed"; exit 77; }
 
