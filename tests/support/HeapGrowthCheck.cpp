@@ -42,6 +42,8 @@ HeapGrowthCheck::HeapGrowthCheck(int runs, int warmUpRuns)
       endLowest_{std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max(),
                  std::numeric_limits<long long>::max()}
 {
+    // Made whole now, so that recording takes nothing from the heap it watches.
+    stretchLowestBlocks_.reserve(std::size_t(runs / stretch_ + 1));
 }
 
 void HeapGrowthCheck::afterRun(int run)
@@ -66,7 +68,7 @@ testing::AssertionResult HeapGrowthCheck::heapDidNotGrow() const
     const long long runsBetween = runs_ - stretch_ - halfway_;
     if (runsBetween <= kAllowance.blocks || runsBetween * kLeakedBlockBytes <= kAllowance.bytes ||
         runsBetween * kLeakedBlockBytes <= kAllowance.sanitizerBytes)
-        return testing::AssertionFailure() << "too few runs after the warm-up: a leak of one small block per "
+        return testing::AssertionFailure() << "too few runs in the second half: a leak of one small block per "
                                               "run would stay within the allowance; "
                                            << summary();
     // Without calls to operator new between the two stretches the counts
