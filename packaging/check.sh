@@ -63,8 +63,16 @@ arch=$(dpkg-deb -f "$deb" Architecture)
 native=no
 [ "$arch" = "$(dpkg --print-architecture)" ] && native=yes
 
-# Debian's own tools find nothing to say, not even a warning.
-lintian --fail-on error,warning "$deb" || fail "lintian has something to say"
+# Debian's own tools find nothing to say, not even a warning. One tag is
+# left to the metainfo check below: lintian on Debian 13 and later
+# reports any warning of appstreamcli as this tag, and AppStream 1.0 warns
+# that Roots names no homepage, which it has none of (appstream.sh says why
+# that warning stays a note). Older lintian knows no such tag.
+quiet=()
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    quiet=(--suppress-tags appstream-metadata-validation-failed)
+fi
+lintian --fail-on error,warning "${quiet[@]}" "$deb" || fail "lintian has something to say"
 echo "check: lintian passed"
 
 depends=$(dpkg-deb -f "$deb" Depends)
