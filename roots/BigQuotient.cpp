@@ -17,16 +17,19 @@ void BigNumber::trim()
 
 void BigNumber::multiplyAdd(std::uint32_t factor, std::uint32_t addend)
 {
-    // A 32 by 32-bit product plus two 32-bit numbers stays below 2^64.
+    // Each half of a limb times the factor, plus a carry below 2^32, stays
+    // below 2^64.
+    constexpr std::uint64_t kLowHalf = 0xFFFFFFFF;
     std::uint64_t carry = addend;
     for (int i = 0; i < size_; ++i) {
-        const std::uint64_t sum = std::uint64_t(limbs_[i]) * factor + carry;
-        limbs_[i] = std::uint32_t(sum);
-        carry = sum >> 32;
+        const std::uint64_t low = (limbs_[i] & kLowHalf) * factor + carry;
+        const std::uint64_t high = (limbs_[i] >> 32) * factor + (low >> 32);
+        limbs_[i] = high << 32 | (low & kLowHalf);
+        carry = high >> 32;
     }
     if (carry != 0) {
         assert(size_ < kLimbs);
-        limbs_[size_++] = std::uint32_t(carry);
+        limbs_[size_++] = carry;
     }
 }
 
@@ -45,16 +48,16 @@ void BigNumber::shiftLeft(int bits)
 {
     if (size_ == 0)
         return;
-    const int limbShift = bits / 32;
-    const int bitShift = bits % 32;
+    const int limbShift = bits / 64;
+    const int bitShift = bits % 64;
     // One limb more takes the bits shifted out of the top limb, if any.
     const int newSize = size_ + limbShift + (bitShift != 0);
     assert(newSize <= kLimbs);
     for (int i = newSize - 1; i >= limbShift; --i) {
         const int from = i - limbShift;
-        const std::uint32_t current = from < size_ ? limbs_[from] : 0;
-        const std::uint32_t below = from > 0 ? limbs_[from - 1] : 0;
-        limbs_[i] = bitShift == 0 ? current : current << bitShift | below >> (32 - bitShift);
+        const std::uint64_t current = from < size_ ? limbs_[from] : 0;
+        const std::uint64_t below = from > 0 ? limbs_[from - 1] : 0;
+        limbs_[i] = bitShift == 0 ? current : current << bitShift | below >> (64 - bitShift);
     }
     for (int i = 0; i < limbShift; ++i)
         limbs_[i] = 0;
@@ -64,22 +67,24 @@ void BigNumber::shiftLeft(int bits)
 
 void BigNumber::shiftRightByOne()
 {
-    for (int i = 0; i < size_; ++i) {
-        const std::uint32_t fromAbove = i + 1 < size_ ? limbs_[i + 1] << 31 : 0;
-        limbs_[i] = limbs_[i] >> 1 | fromAbove;
-    }
-    trim();
+    if (size_ == 0)
+        return;
+    for (int i = 0; i + 1 < size_; ++i)
+        limbs_[i] = limbs_[i] >> 1 | limbs_[i + 1] << 63;
+    limbs_[size_ - 1] >>= 1;
+    size_ -= limbs_[size_ - 1] == 0;
 }
 
 void BigNumber::subtract(const BigNumber& other)
 {
-    std::uint32_t borrow = 0;
+    bool borrow = false;
     for (int i = 0; i < size_; ++i) {
-        const std::uint64_t take = std::uint64_t(i < other.size_ ? other.limbs_[i] : 0) + borrow;
-        borrow = limbs_[i] < take;
-        limbs_[i] = std::uint32_t(limbs_[i] - take);
+        const std::uint64_t take = i < other.size_ ? other.limbs_[i] : 0;
+        const std::uint64_t difference = limbs_[i] - take - borrow;
+        borrow = limbs_[i] < take || (limbs_[i] == take && borrow);
+        limbs_[i] = difference;
     }
-    assert(borrow == 0);
+    assert(!borrow);
     trim();
 }
 
@@ -95,7 +100,7 @@ bool BigNumber::lessThan(const BigNumber& other) const
 
 int BigNumber::bitWidth() const
 {
-    return size_ == 0 ? 0 : (size_ - 1) * 32 + std::bit_width(limbs_[size_ - 1]);
+    return size_ == 0 ? 0 : (size_ - 1) * 64 + std::bit_width(limbs_[size_ - 1]);
 }
 
 WideValue quotient(BigNumber a, const BigNumber& b)

@@ -17,12 +17,12 @@ struct WideValue {
 };
 
 /// An unsigned integer of up to kBits bits, with just what an exact quotient
-/// of two such numbers needs. Little-endian 32-bit limbs, so that every
-/// product fits a 64-bit integer on any compiler.
+/// of two such numbers needs. Little-endian 64-bit limbs, multiplied by 32-bit
+/// factors a half at a time, so that no compiler needs a wider type.
 class BigNumber {
 public:
-    static constexpr int kLimbs = 24;
-    static constexpr int kBits = kLimbs * 32;
+    static constexpr int kLimbs = 12;
+    static constexpr int kBits = kLimbs * 64;
 
     explicit BigNumber(std::uint32_t value);
 
@@ -40,7 +40,7 @@ public:
 private:
     void trim();
 
-    std::uint32_t limbs_[kLimbs];
+    std::uint64_t limbs_[kLimbs];
     int size_; // limbs in use; the highest one is not zero
 };
 

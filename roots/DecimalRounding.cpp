@@ -46,7 +46,7 @@ constexpr std::size_t kExactDigits = 200;
 // power of five of up to kExactDigits - kSmallestMagnitude shifted left by
 // 66 bits, and one limb to spare (10^d < 2^(10d/3 + 1), 5^d < 2^(7d/3 + 1)).
 constexpr long long kLargestDigits = static_cast<long long>(kExactDigits);
-static_assert(std::max(kLargestDigits * 10 / 3, (kLargestDigits - kSmallestMagnitude) * 7 / 3 + 66) + 1 + 32
+static_assert(std::max(kLargestDigits * 10 / 3, (kLargestDigits - kSmallestMagnitude) * 7 / 3 + 66) + 1 + 64
               <= BigNumber::kBits);
 
 // 5^27 < 2^63: 10^k = 5^k · 2^k, and the power of two only moves the
