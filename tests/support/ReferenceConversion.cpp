@@ -4,6 +4,7 @@
 
 #include "ReferenceConversion.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -127,7 +128,14 @@ std::vector<ReferenceValue> referenceValues(const ReferenceNumber& number)
     values.push_back({"MPFR", mpfrValue(number)});
 #endif
 #ifdef ROOTS_HAVE_X87_STRTOLD
-    values.push_back({"strtold", strtoldValue(number)});
+#ifdef __MINGW32__
+    // MinGW-w64's strtold misreads more than 20,000 significant digits: ten
+    // times too large for each one past that, then infinity. Such texts are
+    // left to the other references.
+    const std::size_t leadingZeros = std::min(number.digits.find_first_not_of('0'), number.digits.size());
+    if (number.digits.size() - leadingZeros <= 20000)
+#endif
+        values.push_back({"strtold", strtoldValue(number)});
 #endif
     (void)number;
     return values;
