@@ -98,6 +98,14 @@ TEST(Conversion, RoundsTwiceAtTheEndsOfFloatsRange)
     EXPECT_EQ(cellTextToFloat(halfAndHalfAUnit + "1e-215", ','), std::numeric_limits<float>::denorm_min());
 }
 
+TEST(Conversion, ReadsPastesOfTensOfThousandsOfDigits)
+{
+    // Through MinGW-w64's strtold the conversion once read more than 20,000
+    // significant digits ten times too large for each one past that.
+    EXPECT_EQ(cellTextToFloat("4," + std::string(39999, '1'), ','), cellTextToFloat("4,1111111111", ','));
+    EXPECT_EQ(cellTextToFloat("-0," + std::string(20001, '7'), ','), cellTextToFloat("-0,7777777777", ','));
+}
+
 struct Rejected {
     const char* name;
     std::string text;
