@@ -15,6 +15,7 @@
 #include "FakeRootTable.h"
 #include "InputFilter.h"
 #include "PlottedRoot.h"
+#include "ReferenceConversion.h"
 #include "RootTable.h"
 #include "ShowRoots.h"
 
@@ -64,9 +65,13 @@ bool sameFloat(float a, float b)
 std::optional<float> convertChecked(std::string_view text, char separator)
 {
     const std::string padded = "  " + std::string(text) + " ";
+    const std::optional<ReferenceNumber> number = referenceRead(text, separator);
     try {
         const float value = cellTextToFloat(text, separator);
-        require(std::isfinite(value), "an accepted text gives a finite value", text);
+        require(number.has_value(), "an accepted text follows the cell rules", text);
+        // Exactly rounded (MPFR) and, on x86, as strtold reads it.
+        for (const ReferenceValue& reference : referenceValues(*number))
+            require(sameResult(reference.value, value), "an accepted text gives the references' value", text);
         try {
             require(sameFloat(cellTextToFloat(padded, separator), value),
                     "spaces around an accepted text keep its value", text);
@@ -76,6 +81,10 @@ std::optional<float> convertChecked(std::string_view text, char separator)
         return value;
     } catch (const EConvertError& e) {
         require(e.message() == expectedMessage(text), "the message names the exact text", text);
+        if (number)
+            for (const ReferenceValue& reference : referenceValues(*number))
+                require(!reference.value, "a text that follows the rules is rejected only past float's range",
+                        text);
         try {
             cellTextToFloat(padded, separator);
             fail("spaces around a rejected text keep it rejected", text);

@@ -77,6 +77,35 @@ TEST(Conversion, RoundsToFloatThroughExtendedPrecision)
     EXPECT_EQ(cellTextToFloat("105645060,000000000000001", ','), 105645056.0f);
 }
 
+TEST(Conversion, RoundsTwiceAtTheEndsOfFloatsRange)
+{
+    // Floats overflow from (2^25 - 1) · 2^103 up, and extended values lie
+    // 2^64 apart there. Halfway below that point ties to its even
+    // significand, so overflows; anything less is the largest float.
+    EXPECT_THROW(cellTextToFloat("340282356779733661628316023421287792640", ','), EConvertError);
+    EXPECT_EQ(cellTextToFloat("340282356779733661628316023421287792639,9", ','),
+              std::numeric_limits<float>::max());
+    // Half the least subnormal, 2^-150, ties to zero. Extended values lie
+    // 2^-213 apart there, so 2^-150 + 2^-214 ties back down to it and gives
+    // zero too; a hair more rounds up, and the float is the least subnormal.
+    const std::string half = "700649232162408535461864791644958065640130970938257885878534141944895541342930300"
+                             "743319094181060791015625e-150";
+    const std::string halfAndHalfAUnit =
+        "700649232162408535499847062627997260630023940016505714495418005279375321208049420706635127103640035651757"
+        "4757270856544003721105319526518684369875700213015079498291015625";
+    EXPECT_EQ(cellTextToFloat(half, ','), 0.0f);
+    EXPECT_EQ(cellTextToFloat(halfAndHalfAUnit + "e-214", ','), 0.0f);
+    EXPECT_EQ(cellTextToFloat(halfAndHalfAUnit + "1e-215", ','), std::numeric_limits<float>::denorm_min());
+}
+
+TEST(Conversion, ReadsPastesOfTensOfThousandsOfDigits)
+{
+    // Through MinGW-w64's strtold the conversion once read more than 20,000
+    // significant digits ten times too large for each one past that.
+    EXPECT_EQ(cellTextToFloat("4," + std::string(39999, '1'), ','), cellTextToFloat("4,1111111111", ','));
+    EXPECT_EQ(cellTextToFloat("-0," + std::string(20001, '7'), ','), cellTextToFloat("-0,7777777777", ','));
+}
+
 struct Rejected {
     const char* name;
     std::string text;

@@ -3,19 +3,23 @@
 // SPDX-License-Identifier: MIT
 
 // Compares the cell conversion with a second, deliberately naive reading of
-// the same rules: a character-by-character state machine whose value comes
-// from the C library's strtold. The two must agree on accepting or rejecting
-// every text, and on the float value of every accepted one.
+// the same rules (a state machine) and with the values the references give:
+// GNU MPFR's exact rounding where it was found, the C library's strtold where
+// long double is the x87 extended format. The conversion must accept or
+// reject every text as the reading does, and give each reference's float for
+// every accepted one; its big-integer path must give what its quick path
+// gives.
 
 #include "CellConversion.h"
 #include "Exception.h"
+#include "HardTexts.h"
+#include "ReferenceConversion.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -25,112 +29,7 @@
 
 namespace {
 
-// Overflow of a float conversion must give infinity, which the reference
-// relies on to spot values beyond the float range.
-static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<long double>::is_iec559);
-
 constexpr std::string_view kAlphabet = "0123456789,.-+eE \t";
-constexpr int kExponentStop = 500;
-
-enum class State {
-    LeadingSpace,
-    AfterSign,
-    Integer,
-    Fraction,
-    ExponentMark,
-    ExponentSign,
-    ExponentDigits,
-    TrailingSpace,
-};
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// nullopt: the text is rejected.
-std::optional<float> referenceConvert(std::string_view text, char separator)
-{
-    State state = State::LeadingSpace;
-    bool negative = false;
-    bool negativeExponent = false;
-    std::string digits;
-    long fractionDigits = 0;
-    long exponent = 0;
-
-    for (const char c : text) {
-        switch (state) {
-        case State::LeadingSpace:
-        case State::AfterSign:
-            if (c == ' ' && state == State::LeadingSpace)
-                continue;
-            if ((c == '+' || c == '-') && state == State::LeadingSpace) {
-                negative = c == '-';
-                state = State::AfterSign;
-            } else if (isDigit(c)) {
-                digits += c;
-                state = State::Integer;
-            } else if (c == separator) {
-                state = State::Fraction;
-            } else {
-                return std::nullopt;
-            }
-            break;
-        case State::Integer:
-        case State::Fraction:
-            if (isDigit(c)) {
-                digits += c;
-                fractionDigits += state == State::Fraction;
-            } else if (c == separator && state == State::Integer) {
-                state = State::Fraction;
-            } else if (c == 'e' || c == 'E') {
-                state = State::ExponentMark;
-            } else if (c == ' ') {
-                state = State::TrailingSpace;
-            } else {
-                return std::nullopt;
-            }
-            break;
-        case State::ExponentMark:
-        case State::ExponentSign:
-        case State::ExponentDigits:
-            if ((c == '+' || c == '-') && state == State::ExponentMark) {
-                negativeExponent = c == '-';
-                state = State::ExponentSign;
-            } else if (isDigit(c)) {
-                // Once the exponent is this large no further digit is read,
-                // so one more is text left over.
-                if (exponent >= kExponentStop)
-                    return std::nullopt;
-                exponent = exponent * 10 + (c - '0');
-                state = State::ExponentDigits;
-            } else if (c == ' ') {
-                state = State::TrailingSpace;
-            } else {
-                return std::nullopt;
-            }
-            break;
-        case State::TrailingSpace:
-            if (c != ' ')
-                return std::nullopt;
-            break;
-        }
-    }
-    if (state == State::LeadingSpace || state == State::AfterSign)
-        return std::nullopt;
-
-    if (digits.empty())
-        digits = "0";
-    const long scale = (negativeExponent ? -exponent : exponent) - fractionDigits;
-    const std::string normal = (negative ? "-" : "") + digits + "e" + std::to_string(scale);
-    errno = 0;
-    const long double value = std::strtold(normal.c_str(), nullptr);
-    // Too large for extended precision is an error; too small is zero, which
-    // strtold delivers (with ERANGE) on its own.
-    if (errno == ERANGE && std::isinf(value))
-        return std::nullopt;
-    const float rounded = static_cast<float>(value);
-    if (std::isinf(rounded))
-        return std::nullopt;
-    return rounded;
-}
 
 std::optional<float> realConvert(const std::string& text, char separator)
 {
@@ -139,6 +38,17 @@ std::optional<float> realConvert(const std::string& text, char separator)
     } catch (const EConvertError&) {
         return std::nullopt;
     }
+}
+
+// What the conversion gives through big integers alone.
+std::optional<float> bigIntegerConvert(const std::string& text, char separator)
+{
+    const CellNumber number = readCellNumber(text, separator);
+    const std::optional<float> value =
+        roundDecimalToFloat(number.digits, number.scale, RoundingPath::BigIntegersOnly);
+    if (value && number.negative)
+        return -*value;
+    return value;
 }
 
 std::string shown(const std::string& text, char separator)
@@ -151,31 +61,47 @@ std::string shown(const std::string& text, char separator)
     return out.str();
 }
 
-std::string shown(std::optional<float> value)
-{
-    if (!value)
-        return "rejected";
-    std::ostringstream out;
-    out.precision(9);
-    out << *value;
-    return out.str();
-}
-
 struct Tally {
     long accepted = 0;
     long rejected = 0;
+    long referenced = 0; // accepted texts compared with a value reference
     std::vector<std::string> disagreements;
+
+    void disagree(const std::string& text, char separator, const std::string& what)
+    {
+        if (disagreements.size() < 20)
+            disagreements.push_back(shown(text.substr(0, 300), separator)
+                                    + (text.size() > 300 ? " (" + std::to_string(text.size()) + " characters)" : "")
+                                    + ": " + what);
+    }
 
     void compare(const std::string& text, char separator)
     {
-        const std::optional<float> expected = referenceConvert(text, separator);
+        const std::optional<ReferenceNumber> number = referenceRead(text, separator);
         const std::optional<float> got = realConvert(text, separator);
-        const bool same = expected.has_value() == got.has_value() &&
-                          (!expected || (*expected == *got && std::signbit(*expected) == std::signbit(*got)));
-        if (!same && disagreements.size() < 20)
-            disagreements.push_back(shown(text, separator) + ": reference " + shown(expected) +
-                                    ", conversion " + shown(got));
-        (expected ? accepted : rejected) += 1;
+        if (!number) {
+            if (got)
+                disagree(text, separator, "the rules reject it, the conversion gives " + shownResult(got));
+            ++rejected;
+            return;
+        }
+        std::optional<float> big;
+        try {
+            big = bigIntegerConvert(text, separator);
+        } catch (const EConvertError&) {
+            disagree(text, separator, "the rules accept it, the conversion's reading does not");
+            ++rejected;
+            return;
+        }
+        if (!sameResult(big, got))
+            disagree(text, separator, "big integers give " + shownResult(big) + ", the conversion " + shownResult(got));
+        const std::vector<ReferenceValue> references = referenceValues(*number);
+        for (const ReferenceValue& reference : references)
+            if (!sameResult(reference.value, got))
+                disagree(text, separator, std::string(reference.name) + " gives " + shownResult(reference.value)
+                                              + ", the conversion " + shownResult(got));
+        referenced += !references.empty();
+        (got ? accepted : rejected) += 1;
     }
 };
 
@@ -294,6 +220,43 @@ TEST(ConversionDifferential, AgreesOnRandomNumberLikeTexts)
     // Both outcomes must be well represented, or the comparison proves little.
     EXPECT_GT(tally.accepted, kTexts / 5);
     EXPECT_GT(tally.rejected, kTexts / 5);
+}
+
+// Compares `count` hard texts, both separators in turn, and says how many
+// had a value reference to be compared with.
+Tally compareHardTexts(unsigned seed, long count)
+{
+    HardTexts texts(seed);
+    Tally tally;
+    for (long i = 0; i < count; ++i) {
+        const char separator = i % 2 ? '.' : ',';
+        tally.compare(texts.next(separator), separator);
+    }
+    std::cout << count << " hard texts: " << tally.accepted << " accepted, " << tally.rejected << " rejected, "
+              << tally.referenced << " compared with a value reference (";
+    for (const ReferenceValue& reference : referenceValues(ReferenceNumber{}))
+        std::cout << reference.name << " ";
+    std::cout << "in this build)\n";
+    return tally;
+}
+
+TEST(ConversionDifferential, AgreesOnHardTexts)
+{
+    constexpr long kTexts = 10000;
+    const Tally tally = compareHardTexts(20261213, kTexts);
+    EXPECT_TRUE(tally.disagreements.empty()) << listed(tally.disagreements);
+    EXPECT_GT(tally.accepted, kTexts / 2);
+}
+
+// Millions of hard texts take minutes: run by hand, with the count in
+// ROOTS_HARD_TEXTS (default two million) and the seed in ROOTS_HARD_SEED.
+TEST(ConversionDifferential, DISABLED_AgreesOnMillionsOfHardTexts)
+{
+    const char* count = std::getenv("ROOTS_HARD_TEXTS");
+    const char* seed = std::getenv("ROOTS_HARD_SEED");
+    const Tally tally = compareHardTexts(seed ? unsigned(std::stoul(seed)) : 1u,
+                                         count ? std::stol(count) : 2'000'000);
+    EXPECT_TRUE(tally.disagreements.empty()) << listed(tally.disagreements);
 }
 
 } // namespace

@@ -50,7 +50,9 @@ std::vector<Expected> plottingTables()
         .row(5, "1e0", "-2E0").row(6, "  3,25 ", "0");
     tables[0].points = {plottedRoot(1, 1, 1), plottedRoot(2, -1, -1), plottedRoot(3, 0.5, -0.5),
                         plottedRoot(4, -4, 2), plottedRoot(5, 1, -2), plottedRoot(6, 3.25, 0)};
-    tables[1].table.row(2, "-1", "1").row(5, "0,25", "-3");
+    // A pasted cell too long to be kept inside its string, whose 27
+    // significant digits take the conversion's big-integer path.
+    tables[1].table.row(2, "-1,00000000000000000000000001", "1").row(5, "0,25", "-3");
     tables[1].points = {plottedRoot(2, -1, 1), plottedRoot(5, 0.25, -3)};
     tables[2].table.row(1, "0," + std::string(4000, '0') + "1e4001", "-" + std::string(300, '9') + "e-300");
     tables[2].points = {plottedRoot(1, 1, -1)};
