@@ -7,7 +7,7 @@
 // GNU MPFR's exact rounding where it was found, the C library's strtold where
 // long double is the x87 extended format. The conversion must accept or
 // reject every text as the reading does, and give each reference's float for
-// every accepted one; its big-integer path must give what its quick path
+// every accepted one; its big-integer path must give what its 128-bit path
 // gives.
 
 #include "CellConversion.h"
@@ -40,12 +40,12 @@ std::optional<float> realConvert(const std::string& text, char separator)
     }
 }
 
-// What the conversion gives through big integers alone.
+// What the conversion gives through the big-integer path alone.
 std::optional<float> bigIntegerConvert(const std::string& text, char separator)
 {
     const CellNumber number = readCellNumber(text, separator);
     const std::optional<float> value =
-        roundDecimalToFloat(number.digits, number.scale, RoundingPath::BigIntegersOnly);
+        roundDecimalToFloat(number.digits, number.scale, RoundingPath::InBigIntegersOnly);
     if (value && number.negative)
         return -*value;
     return value;
@@ -94,7 +94,8 @@ struct Tally {
             return;
         }
         if (!sameResult(big, got))
-            disagree(text, separator, "big integers give " + shownResult(big) + ", the conversion " + shownResult(got));
+            disagree(text, separator,
+                     "the big-integer path gives " + shownResult(big) + ", the conversion " + shownResult(got));
         const std::vector<ReferenceValue> references = referenceValues(*number);
         for (const ReferenceValue& reference : references)
             if (!sameResult(reference.value, got))

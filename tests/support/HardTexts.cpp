@@ -138,7 +138,7 @@ HardTexts::Decimal HardTexts::nearExtendedBorder()
 
 HardTexts::Decimal HardTexts::anyDecimal()
 {
-    // Up to 40 digits, around 19 (where the quick path ends) more often,
+    // Up to 40 digits, around 19 (where the 128-bit path ends) more often,
     // anywhere from far below float's subnormals to past its overflow.
     Decimal value;
     const long count = chance(0.3) ? pick(17, 22) : pick(1, 40);
