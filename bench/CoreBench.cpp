@@ -18,9 +18,9 @@ namespace {
 
 // The texts a user is likely to type: an integer, a short decimal and the
 // longest form the conversion accepts, with spaces and an exponent; then
-// what the quick path leaves to big integers: 25 digits, a value far below
-// one, and a 40,000-digit paste whose digits past the 200th are read only for
-// whether one of them is not zero.
+// what the 128-bit path leaves to the big-integer path: 25 digits, a value
+// far below one, and a 40,000-digit paste whose digits past the 200th are
+// read only for whether one of them is not zero.
 const std::string kCellTexts[] = {"-1", "-0.5", "  -12.375e-2  ", "105645060.000000000000001", "1.5e-40",
                                   "3." + std::string(39998, '1')};
 
@@ -40,11 +40,11 @@ void BM_CellTextToFloat(benchmark::State& state) { convertCell<cellTextToFloat>(
 BENCHMARK(BM_CellTextToFloat)->DenseRange(0, std::size(kCellTexts) - 1);
 
 // What a compiler without a 128-bit integer type (MSVC, 32-bit ARM) gives:
-// big integers for every text.
+// the big-integer path for every text.
 float cellTextToFloatThroughBigIntegers(std::string_view text, char separator)
 {
     const CellNumber number = readCellNumber(text, separator);
-    const float value = *roundDecimalToFloat(number.digits, number.scale, RoundingPath::BigIntegersOnly);
+    const float value = *roundDecimalToFloat(number.digits, number.scale, RoundingPath::InBigIntegersOnly);
     return number.negative ? -value : value;
 }
 

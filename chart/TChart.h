@@ -22,7 +22,7 @@ class ZoomDrag;
 /// origin and one point series drawn as labelled stars.
 ///
 /// Dragging a rectangle down and right with the left button zooms into it;
-/// dragging up and left brings back the design's ranges. Whatever takes the
+/// dragging up or left brings back the design's ranges. Whatever takes the
 /// mouse or the keyboard away during a drag (another button, Escape, a menu,
 /// another window) ends it without a zoom. The right button is left to
 /// whoever owns the chart (the window's context menu).

@@ -16,9 +16,10 @@ struct WideValue {
     bool inexact;
 };
 
-/// An unsigned integer of up to kBits bits, with just what an exact quotient
-/// of two such numbers needs. Little-endian 64-bit limbs, multiplied by 32-bit
-/// factors a half at a time, so that no compiler needs a wider type.
+/// An unsigned integer of up to kBits bits, with just what the conversion's
+/// big-integer path needs: an exact quotient of two such numbers.
+/// Little-endian 64-bit limbs, multiplied by 32-bit factors a half at a time,
+/// so that no compiler needs a wider type.
 class BigNumber {
 public:
     static constexpr int kLimbs = 12;

@@ -23,8 +23,10 @@ CellNumber readCellNumber(std::string_view text, char decimalSeparator);
 
 /// Converts the text of one cell to a number: spaces (only the space
 /// character) around it, an optional sign, digits with at most one decimal
-/// separator (digits on either side may be missing, not both), and an
-/// optional exponent 'e' or 'E' with optional sign and digits (possibly none).
+/// separator (the digits on either side of it may be missing, even on both:
+/// a separator alone reads as 0; without a separator there must be a digit),
+/// and an optional exponent 'e' or 'E' with optional sign and digits
+/// (possibly none).
 /// The value is rounded correctly in extended precision, then to float
 /// (roundDecimalToFloat).
 /// Throws EConvertError when the text is not of that form or its value does

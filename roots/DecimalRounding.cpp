@@ -31,8 +31,8 @@ namespace {
 constexpr long long kLargestMagnitude = 39;
 constexpr long long kSmallestMagnitude = -45;
 
-// Significant digits the exact path reads; any further ones only tell that
-// the value lies above the digits read (the last digit is never a zero).
+// Significant digits the big-integer path reads; any further ones only tell
+// that the value lies above the digits read (the last digit is never a zero).
 // That is enough: in the binade [2^p, 2^(p+1)) every extended value and every
 // midpoint between two of them is a multiple of 2^(p-64), so an integer or,
 // for p < 64, a multiple of 10^(p-64) (as 2^-j = 5^j · 10^-j). Cut after d
@@ -40,12 +40,16 @@ constexpr long long kSmallestMagnitude = -45;
 // p > (m - 1) log2 10 - 1. For m from -45 to 39, d = 173 makes every one of
 // those points a multiple of 10^(m-d) too, so none of them lies strictly
 // between the digits read and the whole value, which therefore round alike.
-constexpr std::size_t kExactDigits = 200;
+// 200 is 173 with a margin of 27 against a slip in that reckoning: it costs
+// only texts of more than 173 significant digits, a paste rather than
+// something typed, a little more division.
+constexpr std::size_t kBigIntegerDigits = 200;
 
-// The largest numbers the exact path divides: up to kExactDigits digits, or a
-// power of five of up to kExactDigits - kSmallestMagnitude shifted left by
-// 66 bits, and one limb to spare (10^d < 2^(10d/3 + 1), 5^d < 2^(7d/3 + 1)).
-constexpr long long kLargestDigits = static_cast<long long>(kExactDigits);
+// The largest numbers the big-integer path divides: up to kBigIntegerDigits
+// digits, or a power of five of up to kBigIntegerDigits - kSmallestMagnitude
+// shifted left by 66 bits, and one limb to spare (10^d < 2^(10d/3 + 1),
+// 5^d < 2^(7d/3 + 1)).
+constexpr long long kLargestDigits = static_cast<long long>(kBigIntegerDigits);
 static_assert(std::max(kLargestDigits * 10 / 3, (kLargestDigits - kSmallestMagnitude) * 7 / 3 + 66) + 1 + 64
               <= BigNumber::kBits);
 
@@ -57,7 +61,7 @@ constexpr std::uint64_t kPowersOfFive[] = {
     152587890625ULL, 762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL,
     476837158203125ULL, 2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL,
     298023223876953125ULL, 1490116119384765625ULL, 7450580596923828125ULL};
-constexpr long long kShortcutScale = static_cast<long long>(std::size(kPowersOfFive)) - 1;
+constexpr long long kLargest128BitScale = static_cast<long long>(std::size(kPowersOfFive)) - 1;
 
 // significand · 2^exponent with 2^63 ≤ significand < 2^64.
 struct Extended {
@@ -121,14 +125,14 @@ std::optional<float> roundToFloat(Extended value)
     return std::bit_cast<float>((std::uint32_t(unit + 149) << 23) + units);
 }
 
-// The 128-bit shortcut for up to 19 digits (under 2^64) and a scale of at
-// most 27 either way: what people type. Without a 128-bit type the exact
-// path does it all.
+// The 128-bit path: digits × 10^scale for up to 19 digits (under 2^64) and a
+// scale of at most 27 either way, what people type, in one product or
+// quotient. Without a 128-bit type the big-integer path does it all.
 #ifdef __SIZEOF_INT128__
-std::optional<WideValue> shortcut(std::uint64_t digits, long long scale)
+std::optional<WideValue> scaleIn128Bits(std::uint64_t digits, long long scale)
 {
     using Wide = unsigned __int128;
-    if (scale < -kShortcutScale || scale > kShortcutScale)
+    if (scale < -kLargest128BitScale || scale > kLargest128BitScale)
         return std::nullopt;
     const std::uint64_t power = kPowersOfFive[scale < 0 ? -scale : scale];
     if (scale >= 0) {
@@ -147,9 +151,12 @@ std::optional<WideValue> shortcut(std::uint64_t digits, long long scale)
 }
 #endif
 
-WideValue exactly(const DecimalDigits& digits, std::size_t first, std::size_t count, long long scale)
+// The big-integer path: the `count` significant digits from `first` ×
+// 10^scale, for any text; digits past the first kBigIntegerDigits only tell
+// that the value lies above those (see there).
+WideValue scaleInBigIntegers(const DecimalDigits& digits, std::size_t first, std::size_t count, long long scale)
 {
-    const std::size_t read = std::min(count, kExactDigits);
+    const std::size_t read = std::min(count, kBigIntegerDigits);
     BigNumber numerator(0);
     std::uint32_t chunk = 0;
     std::uint32_t chunkFactor = 1;
@@ -197,15 +204,15 @@ std::optional<float> roundDecimalToFloat(const DecimalDigits& digits, long long 
         return 0.0f;
 
 #ifdef __SIZEOF_INT128__
-    if (path == RoundingPath::Fastest && count <= 19) {
+    if (path == RoundingPath::In128BitsFirst && count <= 19) {
         std::uint64_t value = 0;
         for (std::size_t i = first; i < end; ++i)
             value = value * 10 + std::uint64_t(digits[i] - '0');
-        if (const auto wide = shortcut(value, scale))
+        if (const auto wide = scaleIn128Bits(value, scale))
             return roundToFloat(roundToExtended(*wide));
     }
 #else
     (void)path;
 #endif
-    return roundToFloat(roundToExtended(exactly(digits, first, count, scale)));
+    return roundToFloat(roundToExtended(scaleInBigIntegers(digits, first, count, scale)));
 }

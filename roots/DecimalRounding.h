@@ -22,9 +22,12 @@ struct DecimalDigits {
     }
 };
 
-/// How the exact value is found: the 128-bit shortcut where it applies, or
-/// big integers for everything (the tests compare the two).
-enum class RoundingPath { Fastest, BigIntegersOnly };
+/// The two ways to the exact value: the 128-bit path, for up to 19
+/// significant digits and a power of ten up to 10^±27 (what people type),
+/// with the big-integer path for every other text; or the big-integer path
+/// for every text, which is all a compiler without a 128-bit integer type
+/// has (the tests compare the two, the benchmarks time both).
+enum class RoundingPath { In128BitsFirst, InBigIntegersOnly };
 
 /// The value digits × 10^scale rounded to nearest, ties to even, first to the
 /// x87 extended format (a 64-bit significand and that format's exponent
@@ -32,4 +35,4 @@ enum class RoundingPath { Fastest, BigIntegersOnly };
 /// processor gives the same float. nullopt when the extended value is at or
 /// past the point where float rounding overflows.
 std::optional<float> roundDecimalToFloat(const DecimalDigits& digits, long long scale,
-                                         RoundingPath path = RoundingPath::Fastest);
+                                         RoundingPath path = RoundingPath::In128BitsFirst);

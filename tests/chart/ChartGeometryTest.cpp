@@ -149,6 +149,24 @@ TEST(ChartGeometry, OnlyTheLabelsAtTheCrossingAreCrossedByTheOtherAxis)
         EXPECT_FALSE(g.crossedByOtherAxis(AxisId::Bottom, g.labelRect(AxisId::Bottom, x, size))) << x;
     for (double y : {-2.0, -0.5, 0.5, 2.0})
         EXPECT_FALSE(g.crossedByOtherAxis(AxisId::Left, g.labelRect(AxisId::Left, y, size))) << y;
+
+    // A label of another width, or in zoomed ranges, may end exactly on the
+    // other axis rather than straddle it: left out too; a pixel clear, kept.
+    const double x = g.axisPosition(AxisId::Left);
+    const double y = g.axisPosition(AxisId::Bottom);
+    QRectF below = g.labelRect(AxisId::Bottom, 0, size);
+    QRectF beside = g.labelRect(AxisId::Left, 0, size);
+    for (const double clear : {0.0, 1.0}) {
+        const bool crossed = clear == 0;
+        below.moveLeft(x + clear);
+        EXPECT_EQ(g.crossedByOtherAxis(AxisId::Bottom, below), crossed) << "left edge " << clear << " px right of it";
+        below.moveRight(x - clear);
+        EXPECT_EQ(g.crossedByOtherAxis(AxisId::Bottom, below), crossed) << "right edge " << clear << " px left of it";
+        beside.moveTop(y + clear);
+        EXPECT_EQ(g.crossedByOtherAxis(AxisId::Left, beside), crossed) << "top edge " << clear << " px below it";
+        beside.moveBottom(y - clear);
+        EXPECT_EQ(g.crossedByOtherAxis(AxisId::Left, beside), crossed) << "bottom edge " << clear << " px above it";
+    }
 }
 
 TEST(ChartGeometry, MarkBoxStandsTheArrowLengthAboveItsPoint)

@@ -76,6 +76,57 @@ TEST_F(TChartZoom, RightDragAndClicksLeaveTheRangesAlone)
     expectDesignRanges();
 }
 
+enum class DragOutcome { Zooms, UndoesTheZoom, Nothing };
+
+// A left-button drag by `vector` pixels, from the middle of a zoomed chart.
+struct ZoomDragCase {
+    const char* name;
+    QPoint vector;
+    DragOutcome outcome;
+};
+
+void PrintTo(const ZoomDragCase& c, std::ostream* os) { *os << c.name; }
+
+class ZoomDrags : public TChartZoom, public testing::WithParamInterface<ZoomDragCase> {};
+
+TEST_P(ZoomDrags, ZoomDownRightFromThreePixelsAndUndoUpOrLeft)
+{
+    const ZoomDragCase& c = GetParam();
+    drag(Qt::LeftButton, pixelOf(-3, 1.5), pixelOf(0, -1.5));
+    const AxisRange bottom = chart.range(AxisId::Bottom);
+    const AxisRange left = chart.range(AxisId::Left);
+    ASSERT_NE(bottom, (AxisRange{-4, 1})) << "zoomed, so that undoing it shows";
+
+    const QPoint from = chart.chartGeometry().plotArea().center().toPoint();
+    drag(Qt::LeftButton, from, from + c.vector);
+    switch (c.outcome) {
+    case DragOutcome::Zooms:
+        EXPECT_LT(chart.range(AxisId::Bottom).span(), bottom.span());
+        EXPECT_LT(chart.range(AxisId::Left).span(), left.span());
+        break;
+    case DragOutcome::UndoesTheZoom:
+        expectDesignRanges();
+        break;
+    case DragOutcome::Nothing:
+        EXPECT_EQ(chart.range(AxisId::Bottom), bottom);
+        EXPECT_EQ(chart.range(AxisId::Left), left);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZoomDrags, testing::Values(
+    ZoomDragCase{"DownRight", {40, 40}, DragOutcome::Zooms},
+    ZoomDragCase{"DownRightThreePixels", {3, 3}, DragOutcome::Zooms},
+    ZoomDragCase{"DownRightTwoPixels", {2, 2}, DragOutcome::Nothing},
+    ZoomDragCase{"RightButTwoPixelsDown", {40, 2}, DragOutcome::Nothing},
+    ZoomDragCase{"DownButTwoPixelsRight", {2, 40}, DragOutcome::Nothing},
+    ZoomDragCase{"UpLeft", {-40, -40}, DragOutcome::UndoesTheZoom},
+    ZoomDragCase{"UpOnly", {0, -40}, DragOutcome::UndoesTheZoom},
+    ZoomDragCase{"LeftOnly", {-40, 0}, DragOutcome::UndoesTheZoom},
+    ZoomDragCase{"UpRight", {40, -40}, DragOutcome::UndoesTheZoom},
+    ZoomDragCase{"DownLeft", {-40, 40}, DragOutcome::UndoesTheZoom}
+), [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TChartZoom, ZoomingInStopsBeforeTheValuesRunOutOfPrecision)
 {
     // Each small drag shrinks the ranges about a hundredfold; without a

@@ -7,7 +7,7 @@
 // GNU MPFR's exact rounding where it was found, the C library's strtold where
 // long double is the x87 extended format. The conversion must accept or
 // reject every text as the reading does, and give each reference's float for
-// every accepted one; its big-integer path must give what its quick path
+// every accepted one; its big-integer path must give what its 128-bit path
 // gives.
 
 #include "CellConversion.h"
@@ -40,12 +40,12 @@ std::optional<float> realConvert(const std::string& text, char separator)
     }
 }
 
-// What the conversion gives through big integers alone.
+// What the conversion gives through the big-integer path alone.
 std::optional<float> bigIntegerConvert(const std::string& text, char separator)
 {
     const CellNumber number = readCellNumber(text, separator);
     const std::optional<float> value =
-        roundDecimalToFloat(number.digits, number.scale, RoundingPath::BigIntegersOnly);
+        roundDecimalToFloat(number.digits, number.scale, RoundingPath::InBigIntegersOnly);
     if (value && number.negative)
         return -*value;
     return value;
@@ -94,7 +94,8 @@ struct Tally {
             return;
         }
         if (!sameResult(big, got))
-            disagree(text, separator, "big integers give " + shownResult(big) + ", the conversion " + shownResult(got));
+            disagree(text, separator,
+                     "the big-integer path gives " + shownResult(big) + ", the conversion " + shownResult(got));
         const std::vector<ReferenceValue> references = referenceValues(*number);
         for (const ReferenceValue& reference : references)
             if (!sameResult(reference.value, got))
@@ -246,6 +247,37 @@ TEST(ConversionDifferential, AgreesOnHardTexts)
     const Tally tally = compareHardTexts(20261213, kTexts);
     EXPECT_TRUE(tally.disagreements.empty()) << listed(tally.disagreements);
     EXPECT_GT(tally.accepted, kTexts / 2);
+}
+
+// The long division's subtraction is easiest to get wrong where its borrow
+// runs through a limb equal to the one taken; only texts built for it get
+// there (HardTexts.h). A borrow lost there leaves the remainder 2^128 or
+// 2^192 too large, which for these divisors moves the quotient past a
+// float's last bit.
+TEST(ConversionDifferential, AgreesOnTextsThatBorrowAcrossEqualLimbs)
+{
+    if (referenceValues(ReferenceNumber{}).empty())
+        GTEST_SKIP() << "no value reference in this build (GNU MPFR, or strtold on x86)";
+    struct Borrowing {
+        int fractionDigits;
+        int bit;
+        int onesLimbs;
+        char separator;
+    };
+    // The divisor's lowest limb is not zero below bit 64, so the borrow
+    // starts there and runs through limb 1; at bit 65 that limb is zero, it
+    // starts in limb 1 and runs through limb 2.
+    constexpr Borrowing kBuilt[] = {
+        {29, 63, 2, ','}, {32, 56, 2, '.'}, {36, 50, 2, ','}, {57, 65, 3, '.'}, {60, 65, 3, ','},
+    };
+    Tally tally;
+    for (const Borrowing& b : kBuilt)
+        tally.compare(textBorrowingAcrossEqualLimbs(b.fractionDigits, b.bit, b.onesLimbs, b.separator), b.separator);
+    // The text such a slip was first seen with, of the same kind: 2 with
+    // 2^192 - 1 in its last 59 decimals. It came out at -2,064733.
+    tally.compare("-2,06277101735386680763835789423207666416102355444464034512895", ',');
+    EXPECT_TRUE(tally.disagreements.empty()) << listed(tally.disagreements);
+    EXPECT_EQ(tally.accepted, long(std::size(kBuilt)) + 1);
 }
 
 // Millions of hard texts take minutes: run by hand, with the count in

@@ -100,6 +100,40 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedTexts, testing::Values(
     TypedText{"BackspaceEdits", ',', QString("12") + QChar(8) + "3", "13"}
 ), [](const auto& info) { return std::string(info.param.name); });
 
+// Editing keys as some platforms deliver them, each with its control
+// character: the filter takes Backspace's for typing and keeps it; Delete's
+// (DEL) is no typing at all, and the key must reach the editor untouched.
+struct EditingKey {
+    const char* name;
+    int key;
+    QString text;
+    QString cell;
+};
+
+void PrintTo(const EditingKey& c, std::ostream* os) { *os << c.name; }
+
+class EditingKeys : public testing::TestWithParam<EditingKey> {};
+
+TEST_P(EditingKeys, EditTheCellAroundTheCursor)
+{
+    const EditingKey& k = GetParam();
+    auto form = openMainForm(',');
+    TStringGrid* grid = form->StringGrid1;
+    grid->setCell(0, 1, "12");
+    grid->edit(grid->currentIndex());
+    ASSERT_TRUE(grid->isEditing());
+    typeKey(form.get(), Qt::Key_Home, QString());
+    typeKey(form.get(), Qt::Key_Right, QString());
+    typeKey(form.get(), k.key, k.text);
+    grid->commitEditor();
+    EXPECT_EQ(grid->cell(0, 1), k.cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EditingKeys, testing::Values(
+    EditingKey{"Backspace", Qt::Key_Backspace, QString(QChar(8)), "2"},
+    EditingKey{"Delete", Qt::Key_Delete, QString(QChar(0x7f)), "1"}
+), [](const auto& info) { return std::string(info.param.name); });
+
 TEST(StringGrid, TheFilterSeesEachTypedCharacterOnce)
 {
     auto form = openMainForm(',');
@@ -252,7 +286,7 @@ TEST(StringGrid, InsertAndDeleteKeysStillCopyCutAndPaste)
     typeKey(form.get(), Qt::Key_Insert, QString(), Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), "12") << "Ctrl+Insert copies";
     clipboard->clear();
-    typeKey(form.get(), Qt::Key_Delete, QString(), Qt::ShiftModifier);
+    typeKey(form.get(), Qt::Key_Delete, QString(QChar(0x7f)), Qt::ShiftModifier);
     EXPECT_EQ(clipboard->text(), "12") << "Shift+Delete cuts";
     EXPECT_EQ(editor->text(), "");
     typeKey(form.get(), Qt::Key_Insert, QString(), Qt::ShiftModifier);

@@ -73,7 +73,38 @@ std::string exactDigits(std::uint64_t odd, long shift, long offset, long exponen
     return digits;
 }
 
+// The sum of two digit strings.
+std::string sum(const std::string& a, const std::string& b)
+{
+    std::string digits;
+    int carry = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry != 0; ++i) {
+        const int v = (i < a.size() ? a[a.size() - 1 - i] - '0' : 0) + (i < b.size() ? b[b.size() - 1 - i] - '0' : 0)
+                      + carry;
+        digits.insert(digits.begin(), char('0' + v % 10));
+        carry = v / 10;
+    }
+    return digits;
+}
+
 } // namespace
+
+std::string textBorrowingAcrossEqualLimbs(int fractionDigits, int bit, int onesLimbs, char separator)
+{
+    std::string quotientTimesDivisor = "1";
+    multiplyByPowerOfTwo(quotientTimesDivisor, 66 - bit);
+    add(quotientTimesDivisor, 1);
+    multiplyByPowerOfTwo(quotientTimesDivisor, bit);
+    multiplyByPowerOfFive(quotientTimesDivisor, fractionDigits);
+    std::string remainder = "1";
+    multiplyByPowerOfTwo(remainder, 64L * onesLimbs);
+    add(remainder, -1);
+    std::string digits = sum(quotientTimesDivisor, remainder);
+    if (digits.size() <= std::size_t(fractionDigits))
+        digits.insert(0, std::size_t(fractionDigits) + 1 - digits.size(), '0');
+    digits.insert(digits.size() - std::size_t(fractionDigits), 1, separator);
+    return digits;
+}
 
 HardTexts::Decimal HardTexts::nearFloatMidpoint()
 {
@@ -138,7 +169,7 @@ HardTexts::Decimal HardTexts::nearExtendedBorder()
 
 HardTexts::Decimal HardTexts::anyDecimal()
 {
-    // Up to 40 digits, around 19 (where the quick path ends) more often,
+    // Up to 40 digits, around 19 (where the 128-bit path ends) more often,
     // anywhere from far below float's subnormals to past its overflow.
     Decimal value;
     const long count = chance(0.3) ? pick(17, 22) : pick(1, 40);

@@ -38,3 +38,13 @@ private:
 
     std::mt19937_64 random_;
 };
+
+/// A text whose long division in the big-integer path borrows across a
+/// 64-bit limb equal to the one it takes away, which random texts all but
+/// never do: (2^66 + 2^bit) · 2^-fractionDigits written out with
+/// fractionDigits decimals, and 2^(64 · onesLimbs) - 1 added into its last
+/// digits. Divided by 5^fractionDigits, its digits give 2^66 + 2^bit and
+/// leave 2^(64 · onesLimbs) - 1, limbs of ones, from the quotient's bit `bit`
+/// on (given 2^(64 · onesLimbs) < 5^fractionDigits · 2^bit): taking the
+/// divisor away at that bit, the borrow from below runs up through them.
+std::string textBorrowingAcrossEqualLimbs(int fractionDigits, int bit, int onesLimbs, char separator);
