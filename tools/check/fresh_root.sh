@@ -11,7 +11,7 @@
 # elsewhere (on this machine's release, say) is then installed there with apt
 # and started. Prints the result and the tests that failed; exits with the
 # status of what ran in the root.
-#   tests/fresh_root.sh RELEASE [--package DEB]
+#   tools/check/fresh_root.sh RELEASE [--package DEB]
 # RELEASE: 12 or bookworm, 13 or trixie, testing. Needs root (or sudo),
 # debootstrap and a Debian mirror in this machine's apt sources.
 #
@@ -19,7 +19,7 @@
 # it is a week old; every run unpacks a copy, so each starts clean.
 set -euo pipefail
 
-usage="usage: tests/fresh_root.sh RELEASE [--package DEB]"
+usage="usage: tools/check/fresh_root.sh RELEASE [--package DEB]"
 release=${1:?$usage}
 shift
 package=
@@ -130,7 +130,7 @@ if [ -n "$package" ]; then
     cp "$package" "$root/root/"
     # As a user installs a downloaded package; then it is used as on a desktop.
     steps+=" && apt-get install -y -qq /root/$(basename "$package") >/dev/null"
-    steps+=" && packaging/x11_session.sh /usr/bin/roots"
+    steps+=" && tools/check/x11_session.sh /usr/bin/roots"
 fi
 # A package names who made it. In the root that is whoever runs this, as
 # DEBFULLNAME and DEBEMAIL or git knows them here; a new user there sets them.
