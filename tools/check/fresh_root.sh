@@ -7,7 +7,7 @@
 # The README's test command as a new user meets it on a chosen Debian
 # release: in a clean root made with debootstrap (minbase with git, sudo and
 # ca-certificates), the committed tree cloned into it, `./dev test` and then
-# `./dev package --check` run there as root. With --package, a package built
+# `./dev check deb` run there as root. With --package, a package built
 # elsewhere (on this machine's release, say) is then installed there with apt
 # and started. Prints the result and the tests that failed; exits with the
 # status of what ran in the root.
@@ -125,7 +125,7 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 git clone -q "$repo" "$root/root/roots"
 echo "fresh_root: Debian $(cat "$root/etc/debian_version") root, $(git -C "$repo" log -1 --format='%h %s' | cut -c1-72)"
 
-steps='./dev test && ./dev package --check'
+steps='./dev test && ./dev check deb'
 if [ -n "$package" ]; then
     cp "$package" "$root/root/"
     # As a user installs a downloaded package; then it is used as on a desktop.

@@ -38,7 +38,7 @@ clipboard_holds() { clipboard_text | grep -qF -- "$1"; }
 # with GDI, the scale as a world transform, into an image as large as
 # GetGlyphOutline says the glyph is. Wine's GDI puts some glyphs' ink outside
 # that box, so under Wine the error box's and the menu's text lose strokes
-# at those scales (README, On Windows). Said on one line, not counted, while
+# at those scales (docs/windows.md). Said on one line, not counted, while
 # Wine does so; where its glyphs fit their boxes, that is checked.
 check_wine_glyphs() {
     for scale in 1.25 1.5; do
