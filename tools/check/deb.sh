@@ -7,7 +7,9 @@
 # Checks the built Debian package the way a fresh machine would meet it:
 # lintian finds nothing to report; every dependency it declares can be
 # installed; it unpacks, with the packages it depends on, into a scratch
-# root, where the installed desktop files and copyright file are valid;
+# root, where the installed desktop files and copyright file are valid and
+# the program has the hardening Debian's packages have
+# (tools/check/hardening.sh);
 # the installed program is used on an X11 screen of its own
 # (tools/check/x11_session.sh) and, on this machine's own architecture,
 # started again as a native Wayland client of Weston (headless), where it
@@ -139,6 +141,8 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
 grep -qx 'License: MIT' "$copyright" || fail "the copyright file does not name the MIT licence"
 desktop-file-validate "$desktop"
 "$here/appstream.sh" validate-tree --no-net --strict "$root"
+
+"$here/hardening.sh" "$program" "$build_dir" "$arch" || fail "the program lacks the hardening Debian's packages have"
 
 if [ "$native" = yes ]; then
     missing=$(ldd "$program" | grep 'not found' || true)
