@@ -11,8 +11,8 @@
 # protection) and -ffile-prefix-map, which writes paths inside the source
 # tree relative to it, so that where the tree lies never reaches the program.
 # The build type keeps its own optimisation and debug information. Off for
-# the sanitizer and fuzzing builds, which are never shipped and want their
-# own optimisation level.
+# the sanitizer and fuzzing builds and the cross builds of the core alone,
+# which are never shipped.
 #
 # For Windows (MinGW-w64): the stack protector and fortified functions
 # too, with GCC's libssp linked in statically so that no further DLL ships,
@@ -31,7 +31,9 @@ if(WIN32 AND MINGW)
 endif()
 
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(DPKG_BUILDFLAGS AND NOT ROOTS_SANITIZE AND NOT ROOTS_FUZZ)
+# A cross build that makes no package (the core's tests on other processors)
+# has no Debian architecture to ask for.
+if(DPKG_BUILDFLAGS AND NOT ROOTS_SANITIZE AND NOT ROOTS_FUZZ AND (ROOTS_DEB_ARCH OR NOT CMAKE_CROSSCOMPILING))
     set(dpkg_buildflags_default ON)
 else()
     set(dpkg_buildflags_default OFF)
