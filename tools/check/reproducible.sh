@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Builds the shipped files twice from the committed tree and checks that
+# Builds the shipped files twice from the commit checked out and checks that
 # they are the same, byte for byte: two clones in folders of other names and
 # depths, built one after the other (so at other times), the second with
 # another umask (077 against 022), time zone (UTC+14 against UTC) and
@@ -17,6 +17,9 @@
 set -euo pipefail
 
 repo=$(git -C "$(dirname "$(readlink -f "$0")")" rev-parse --show-toplevel)
+# Both builds are of the commit checked out now, whatever is committed while
+# they run.
+commit=$(git -C "$repo" rev-parse HEAD)
 [ $# -gt 0 ] || set -- deb arm64 windows
 for kind in "$@"; do
     case $kind in
@@ -39,7 +42,8 @@ localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" 2>/dev/null \
 build() {
     local name=$1 folder=$2 kind
     shift 2
-    git clone -q "$repo" "$folder"
+    git clone -q --no-checkout "$repo" "$folder"
+    git -C "$folder" checkout -q "$commit"
     : >"$work/$name.files"
     for kind in "${kinds[@]}"; do
         echo "reproducible: $name build of $kind in $folder"
@@ -68,7 +72,7 @@ while read -r first; do
         echo "reproducible: the same bytes: $(basename "$first") ($(sha256sum <"$first" | cut -c1-16))"
     else
         echo "reproducible: FAILED: $(basename "$first") differs between the two builds:"
-        diffoscope --text - --no-progress "$first" "$second" | head -n 60 || true
+        diffoscope --text - --no-progress "$first" "$second" | head -n 200 || true
         differ=1
     fi
 done <"$work/first.files"
