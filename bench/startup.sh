@@ -15,6 +15,8 @@
 # built the same way, both under Wine from one portable folder:
 #   bench/startup.sh --windows BUILDDIR WINDOWS_BUILDDIR [ROUNDS]
 set -euo pipefail
+[ -n "${ROOTS_DISPLAY_SESSION:-}" ] \
+    || exec "$(dirname "$(readlink -f "$0")")/../tools/session/display_session.py" "$(readlink -f "$0")" "$@"
 
 windows=
 if [ "${1:-}" = "--windows" ]; then
@@ -60,17 +62,12 @@ for name in "${names[@]}"; do
     command -v "$exe" >/dev/null || { echo "startup.sh: $exe not found; build first" >&2; exit 1; }
 done
 
-source "$here/../tests/support/own_xvfb.sh"
 cleanup() {
     if [ -n "$windows" ]; then wineserver -k 2>/dev/null || true; fi
-    stop_own_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-start_own_xvfb 1280x1024x24 "$work"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
 
 measure() {
     # shellcheck disable=SC2086  # the command is a program and its arguments
@@ -83,7 +80,7 @@ if [ -n "$windows" ]; then
     mkdir -p "$WINEPREFIX"
     wineserver -p
     wine64 wineboot --init >/dev/null 2>&1
-    # Tahoma, the interface font Wine falls back to, as packaging/windows/check.sh explains.
+    # Tahoma, the interface font Wine falls back to, as tools/check/windows/check.sh explains.
     cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine64 winecfg -v win10 >/dev/null 2>&1
 fi

@@ -143,7 +143,7 @@ TEST_F(ChartAccessibility, NumbersTakeTheTablesDecimalSeparator)
 
 // Qt hands accessibility events on only while assistive technology listens,
 // which needs a platform with an accessibility bridge and its bus; CTest runs
-// these once more inside such a session (tests/shell/atspi_session.py), where
+// these once more inside such a session (tools/session/display_session.py), where
 // ROOTS_REQUIRE_ACCESSIBILITY makes a missing bridge a failure.
 class ChartAccessibilityEvents : public ChartAccessibility {
 protected:

@@ -20,8 +20,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import atspi_session  # noqa: E402  (found next to this script)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "session"))
+import display_session  # noqa: E402  (the session every check uses)
 
 TIMEOUT_S = 60
 MINUS = "\u2212"
@@ -152,14 +152,14 @@ def main(argv):
     if len(argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    missing = atspi_session.missing_tools()
+    missing = display_session.missing_tools(atspi=True)
     # Only looked for: pyatspi connects to a bus when imported.
     if importlib.util.find_spec("pyatspi") is None:
         missing.append("python3-pyatspi")
     if missing:
         print(f"SKIPPED: no AT-SPI check here, missing {', '.join(missing)} (./dev installs them)")
-        return atspi_session.SKIP
-    with atspi_session.atspi_session() as env:
+        return display_session.SKIP
+    with display_session.display_session(atspi=True) as env:
         os.environ.update(env)
         try:
             run(argv[1], env)

@@ -4,27 +4,27 @@
 #
 # SPDX-License-Identifier: MIT
 
-# The X server the display checks start for themselves takes every client,
-# also while another client keeps connecting and leaving, as the checks do
-# when they poll for the program's window. An X server that resets when its
-# last client leaves refuses a few in a hundred connections under that
-# pattern, and a program refused at start aborts. Exits with 77 where Xvfb,
-# xwininfo or xdpyinfo is missing.
+# The X server of the display session every check starts takes every
+# client, also while another client keeps connecting and leaving, as the
+# checks do when they poll for the program's window. An X server that resets
+# when its last client leaves refuses a few in a hundred connections under
+# that pattern, and a program refused at start aborts. Exits with 77 where
+# Xvfb, xwininfo or xdpyinfo is missing.
 set -euo pipefail
 
-for tool in Xvfb xwininfo xdpyinfo; do
+for tool in xwininfo xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not found"; exit 77; }
 done
-source "$(dirname "$0")/../support/own_xvfb.sh"
+[ -n "${ROOTS_DISPLAY_SESSION:-}" ] \
+    || exec "$(dirname "$0")/../../tools/session/display_session.py" --screen 640x480x24 "$0" "$@"
+
 work=$(mktemp -d)
 poller=
 cleanup() {
     if [ -n "$poller" ]; then kill "$poller" 2>/dev/null || true; fi
-    stop_own_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-start_own_xvfb 640x480x24 "$work"
 
 ( while :; do xwininfo -root >/dev/null 2>&1 || true; done ) &
 poller=$!

@@ -12,24 +12,18 @@
 set -euo pipefail
 
 program=${1:?usage: placement_at_scale_two.sh PROGRAM}
-for tool in Xvfb xwininfo; do
+for tool in xwininfo; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not found"; exit 77; }
 done
 
-# An X server of our own, on a display number nothing else takes.
-source "$(dirname "$0")/../support/own_xvfb.sh"
-work=$(mktemp -d)
-own_xvfb_pid=
+[ -n "${ROOTS_DISPLAY_SESSION:-}" ] \
+    || exec "$(dirname "$0")/../../tools/session/display_session.py" --screen 1920x1080x24 "$0" "$@"
+source "$(dirname "$0")/../../tools/check/window.sh"
 pid=
-# Under `set -e` a failing step would end the trap early and leave the
-# server behind: each step here succeeds whether or not it has anything to do.
 cleanup() {
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-    stop_own_xvfb
-    rm -rf "$work"
 }
 trap cleanup EXIT
-start_own_xvfb 1920x1080x24 "$work"
 
 # xwininfo prints the Cyrillic caption as it is only under a UTF-8 locale.
 export LC_ALL=C.UTF-8
@@ -40,7 +34,7 @@ pid=$!
 info=
 for _ in $(seq 600); do
     window=
-    read -r window _ < <(xwininfo -root -tree 2>/dev/null | grep "Переходная характеристика") || true
+    read -r window _ < <(xwininfo -root -tree 2>/dev/null | grep -F "$window_caption") || true
     if [ -n "${window:-}" ]; then
         info=$(xwininfo -id "$window" 2>/dev/null || true)
         grep -q "Map State: IsViewable" <<<"$info" && break
@@ -50,16 +44,13 @@ for _ in $(seq 600); do
 done
 if [ -z "$info" ]; then
     echo "FAILED: no window was shown"
-    # What the X server said, and whether it still runs, for whoever reads this.
-    kill -0 "$own_xvfb_pid" 2>/dev/null && echo "Xvfb on $DISPLAY still runs" || echo "Xvfb on $DISPLAY has ended"
-    cat "$work/own-xvfb.log"
     exit 1
 fi
 field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
 w=$(field Width) h=$(field Height) x=$(field "Absolute upper-left X") y=$(field "Absolute upper-left Y")
 echo "window ${w}x${h} at ($x, $y) on 1920x1080"
-if (( w != 1586 || h != 904 )); then echo "FAILED: not twice the designed 793x452"; exit 1; fi
+if [ "${w}x$h" != "$((2 * ${client_size%x*}))x$((2 * ${client_size#*x}))" ]; then echo "FAILED: not twice the designed $client_size"; exit 1; fi
 if (( x < 0 || y < 0 || x + w > 1920 || y + h > 1080 )); then echo "FAILED: off the screen"; exit 1; fi
 # Twice the designed position fits across but not down: x stays.
-if (( x != 304 )); then echo "FAILED: moved across though it fitted"; exit 1; fi
+if (( x != 2 * ${window_place%,*} )); then echo "FAILED: moved across though it fitted"; exit 1; fi
 echo "PASSED"

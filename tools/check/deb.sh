@@ -7,20 +7,22 @@
 # Checks the built Debian package the way a fresh machine would meet it:
 # lintian finds nothing to report; every dependency it declares can be
 # installed; it unpacks, with the packages it depends on, into a scratch
-# root, where the installed desktop files and copyright file are valid;
+# root, where the installed desktop files and copyright file are valid and
+# the program has the hardening Debian's packages have
+# (tools/check/hardening.sh);
 # the installed program is used on an X11 screen of its own
-# (packaging/x11_session.sh) and, on this machine's own architecture,
+# (tools/check/x11_session.sh) and, on this machine's own architecture,
 # started again as a native Wayland client of Weston (headless), where it
 # must show its window and end with status 0 when the compositor closes it.
 # A package for another architecture (arm64) runs under qemu-user, in a
 # root made of it and the arm64 packages it depends on
-# (packaging/arm64/sysroot.sh --root).
-#   packaging/check.sh BUILD_DIR
+# (tools/build/arm64_sysroot.sh --root).
+#   tools/check/deb.sh BUILD_DIR
 set -euo pipefail
 
 here=$(dirname "$(readlink -f "$0")")
-build_dir=${1:?usage: packaging/check.sh BUILD_DIR}
-caption="Переходная характеристика"
+build_dir=${1:?usage: tools/check/deb.sh BUILD_DIR}
+source "$here/window.sh"
 start_timeout=60
 
 fail() {
@@ -119,8 +121,9 @@ if [ "$native" = yes ]; then
         || fail "apt cannot install the package with its dependencies"
     dpkg -x "$deb" "$root"
 else
-    [ -x "$here/$arch/sysroot.sh" ] || fail "no way here to run a package for $arch"
-    "$here/$arch/sysroot.sh" --root "$deb" "$root" || fail "the $arch packages it depends on cannot be found"
+    sysroot_script=$here/../build/${arch}_sysroot.sh
+    [ -x "$sysroot_script" ] || fail "no way here to run a package for $arch"
+    "$sysroot_script" --root "$deb" "$root" || fail "the $arch packages it depends on cannot be found"
 fi
 echo "check: unpacked into $root:"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }'
@@ -138,6 +141,8 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
 grep -qx 'License: MIT' "$copyright" || fail "the copyright file does not name the MIT licence"
 desktop-file-validate "$desktop"
 "$here/appstream.sh" validate-tree --no-net --strict "$root"
+
+"$here/hardening.sh" "$program" "$build_dir" "$arch" || fail "the program lacks the hardening Debian's packages have"
 
 if [ "$native" = yes ]; then
     missing=$(ldd "$program" | grep 'not found' || true)
@@ -160,8 +165,8 @@ echo "check: using ${run[*]} on X11"
 
 if [ "$native" = yes ]; then
     echo "check: starting $program under Weston as a Wayland client"
-    QT_QPA_PLATFORM=wayland "$here/with_weston.sh" \
-        "$here/wayland_window.py" "$start_timeout" "$caption" "$program" \
+    QT_QPA_PLATFORM=wayland "$here/../session/weston_session.sh" \
+        "$here/wayland_window.py" "$start_timeout" "$window_caption" "$program" \
         || fail "the installed program did not show its window on Wayland or did not end on a close"
 else
     echo "check: the Wayland start is not checked for $arch: Qt's Wayland platform is only recommended, so not in the root"

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: MIT
 
 # Sourced by the checks that use the program from outside, as a user would
-# (the packages' checks on X11 and under Wine): counted results, waits on
-# states that can be seen, the window manager, clicks and typing in the
-# main window, and what a copied chart must show.
+# (the packages' checks on X11 and under Wine), inside a display session
+# with a window manager (tools/session/display_session.py --wm): counted
+# results, waits on states that can be seen, clicks and typing in the main
+# window, and what a copied chart must show.
 
 passed=0
 failed=0
@@ -33,28 +34,14 @@ wait_for() {
     done
 }
 
-# start_openbox WORKDIR: starts openbox on DISPLAY and waits until it
-# manages the screen; its pid is left in wm_pid.
-start_openbox() {
-    openbox --sm-disable >"$1/openbox.log" 2>&1 &
-    wm_pid=$!
-    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    if ! wait_for 60 wm_running; then
-        echo "the window manager did not start:"
-        cat "$1/openbox.log"
-        exit 1
-    fi
-}
-
 # Clicks at (x, y) of the main window's client area, whose origin on the
 # screen the check keeps in client_x and client_y; button $3, 1 unless given.
 client_x=0
 client_y=0
 click() { xdotool mousemove $((client_x + $1)) $((client_y + $2)) click "${3:-1}"; }
-# Table cell (column, row), the header row being row 0: the table's frame
-# and header, the columns' width and the rows' heights as designed.
-row_middle=(0 70 93 117)
-click_cell() { click $((624 + 2 + 64 * $1 + 32)) "${row_middle[$2]}"; }
+# Table cell (column, row), the header row being row 0, at its middle.
+source "$(dirname "${BASH_SOURCE[0]}")/window.sh"
+click_cell() { click $((table_left + table_frame + column_width * $1 + column_width / 2)) "${row_middle[$2]}"; }
 type_text() { xdotool type --delay 60 -- "$1"; }
 
 # expect_two_plotted_stars DESCRIPTION SIZE: DESCRIPTION is what the probe

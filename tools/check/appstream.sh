@@ -7,10 +7,10 @@
 # appstreamcli with the two severities this project decides for itself, so
 # that every check of the metainfo (the tests and the package check) judges
 # alike on every AppStream version.
-#   packaging/appstream.sh validate|validate-tree [ARGS...]
+#   tools/check/appstream.sh validate|validate-tree [ARGS...]
 set -euo pipefail
 
-command=${1:?usage: packaging/appstream.sh validate|validate-tree [ARGS...]}
+command=${1:?usage: tools/check/appstream.sh validate|validate-tree [ARGS...]}
 shift
 version=$(appstreamcli --version | grep -oE '[0-9]+\.[0-9]+' | head -n 1)
 overrides=()

@@ -6,15 +6,15 @@
 
 # Makes the sysroot the arm64 build compiles and links against: Debian's
 # arm64 qt6-base-dev and everything it depends on, fetched through an apt
-# state of its own (packaging/private_apt.sh) and unpacked with dpkg -x, so
+# state of its own (tools/build/private_apt.sh) and unpacked with dpkg -x, so
 # that this machine's packages stay as they are. The sysroot lands in the
 # cache, named after the packages' versions, and is reused until Debian
 # publishes other versions; its path is printed last.
-#   packaging/arm64/sysroot.sh              brings the package lists up to date
+#   tools/build/arm64_sysroot.sh              brings the package lists up to date
 #                                           and makes the sysroot if needed
-#   packaging/arm64/sysroot.sh --existing   prints the newest sysroot made before,
+#   tools/build/arm64_sysroot.sh --existing   prints the newest sysroot made before,
 #                                           without the network (status 1: none)
-#   packaging/arm64/sysroot.sh --root DEB DIR
+#   tools/build/arm64_sysroot.sh --root DEB DIR
 #                                           unpacks the arm64 package DEB and the
 #                                           packages it depends on into DIR, a root
 #                                           to run it in under qemu
@@ -60,7 +60,7 @@ if [ "${1:-}" = "--existing" ]; then
     exit
 fi
 
-source "$here/../private_apt.sh"
+source "$here/private_apt.sh"
 private_apt "$state" deb arm64
 
 if [ "${1:-}" = "--root" ]; then

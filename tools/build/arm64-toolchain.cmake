@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Cross-builds for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu
-# against the arm64 Qt that packaging/arm64/sysroot.sh unpacks:
-#   cmake -DCMAKE_TOOLCHAIN_FILE=packaging/arm64/toolchain.cmake
+# against the arm64 Qt that tools/build/arm64_sysroot.sh unpacks:
+#   cmake -DCMAKE_TOOLCHAIN_FILE=tools/build/arm64-toolchain.cmake
 #         -DROOTS_SYSROOT=<sysroot> -DQT_HOST_PATH=/usr ...
 # The compiler keeps its own C and C++ runtime; Qt and the libraries Qt
 # links are found in the sysroot, and moc, uic and rcc are the host's.
@@ -14,11 +14,11 @@ set(ROOTS_TRIPLET aarch64-linux-gnu)
 set(CMAKE_C_COMPILER ${ROOTS_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${ROOTS_TRIPLET}-g++)
 
-set(ROOTS_SYSROOT "" CACHE PATH "The arm64 sysroot made by packaging/arm64/sysroot.sh")
+set(ROOTS_SYSROOT "" CACHE PATH "The arm64 sysroot made by tools/build/arm64_sysroot.sh")
 # try_compile projects see the variable only when it is passed on to them.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ROOTS_SYSROOT)
 if(NOT IS_DIRECTORY "${ROOTS_SYSROOT}/usr/lib/${ROOTS_TRIPLET}")
-    message(FATAL_ERROR "ROOTS_SYSROOT='${ROOTS_SYSROOT}' is not an arm64 sysroot (packaging/arm64/sysroot.sh makes one)")
+    message(FATAL_ERROR "ROOTS_SYSROOT='${ROOTS_SYSROOT}' is not an arm64 sysroot (tools/build/arm64_sysroot.sh makes one)")
 endif()
 
 set(CMAKE_FIND_ROOT_PATH ${ROOTS_SYSROOT})

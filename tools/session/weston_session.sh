@@ -7,7 +7,7 @@
 # Runs a command as a client of Weston with its headless backend, which needs
 # no GPU and no screen, in a runtime folder of its own; Weston stops when the
 # command ends, and the command's exit status is the script's.
-#   with_weston.sh COMMAND [ARGS...]
+#   weston_session.sh COMMAND [ARGS...]
 set -euo pipefail
 
 runtime=$(mktemp -d)
@@ -16,7 +16,11 @@ socket=wayland-check
 log=$runtime/weston.log
 weston_pid=
 cleanup() {
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+    # Every step succeeds, so that under `set -e` the trap runs to its end.
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null || true
+        wait "$weston_pid" 2>/dev/null || true
+    fi
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -41,7 +45,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [ -z "$ready" ]; then
-    echo "with_weston: Weston did not start:" >&2
+    echo "weston_session: Weston did not start:" >&2
     cat "$log" >&2
     exit 1
 fi

@@ -9,7 +9,7 @@
 # patches applied. The result lands in a cache folder named after everything
 # that shapes it (Qt's version, the compiler's, this script and the toolchain
 # file), so it is built once and reused; the folder's path is printed last.
-#   packaging/windows/qt.sh [--print-prefix]
+#   tools/build/windows_qt.sh [--print-prefix]
 # --print-prefix only prints where the build is (or would be) and exits 0
 # whether it exists or not.
 set -euo pipefail
@@ -57,7 +57,7 @@ echo "qt.sh: building Qt $upstream for Windows in $work (about 40 minutes on two
 # An apt state of our own whose only source is the system's own Debian entry
 # with deb-src as its type: the source comes from wherever this machine
 # already gets its packages, and the system's apt state is left as it was.
-source "$here/../private_apt.sh"
+source "$here/private_apt.sh"
 private_apt "$work/apt" deb-src "$(dpkg --print-architecture)"
 apt-get update -qq >>"$log" 2>&1
 (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >>"$log" 2>&1)

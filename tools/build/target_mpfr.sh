@@ -9,7 +9,7 @@
 # tests compare the conversion with an exact reference there too. Prints the
 # folder they are in; the packages come once, through a private apt state
 # made from the system's own Debian entries, and stay in the cache.
-#   tests/cross/target-mpfr.sh ARCH      (a Debian architecture: arm64, ...)
+#   tools/build/target_mpfr.sh ARCH      (a Debian architecture: arm64, ...)
 set -euo pipefail
 arch=$1
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/roots
@@ -23,7 +23,7 @@ fi
 work=$cache/work-cross-mpfr-$arch
 rm -rf "$work" "$root"
 mkdir -p "$root"
-source "$(dirname "$(readlink -f "$0")")/../../packaging/private_apt.sh"
+source "$(dirname "$(readlink -f "$0")")/private_apt.sh"
 private_apt "$work" deb "$arch"
 apt-get update -qq >&2
 (cd "$work/archives" && apt-get download "${packages[@]/%/:$arch}" >&2)

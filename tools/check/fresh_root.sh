@@ -7,11 +7,12 @@
 # The README's test command as a new user meets it on a chosen Debian
 # release: in a clean root made with debootstrap (minbase with git, sudo and
 # ca-certificates), the committed tree cloned into it, `./dev test` and then
-# `./dev package --check` run there as root. With --package, a package built
-# elsewhere (on this machine's release, say) is then installed there with apt
-# and started. Prints the result and the tests that failed; exits with the
-# status of what ran in the root.
-#   tests/fresh_root.sh RELEASE [--package DEB]
+# `./dev check deb` run there as root (--check: those platforms' checks
+# instead of deb alone, e.g. "deb arm64 windows"). With --package, a package
+# built elsewhere (on this machine's release, say) is then installed there
+# with apt and started. Prints the result and the tests that failed; exits
+# with the status of what ran in the root.
+#   tools/check/fresh_root.sh RELEASE [--package DEB] [--check "PLATFORM..."]
 # RELEASE: 12 or bookworm, 13 or trixie, testing. Needs root (or sudo),
 # debootstrap and a Debian mirror in this machine's apt sources.
 #
@@ -19,15 +20,27 @@
 # it is a week old; every run unpacks a copy, so each starts clean.
 set -euo pipefail
 
-usage="usage: tests/fresh_root.sh RELEASE [--package DEB]"
+usage="usage: tools/check/fresh_root.sh RELEASE [--package DEB] [--check \"PLATFORM...\"]"
 release=${1:?$usage}
 shift
 package=
-if [ $# -gt 0 ]; then
-    [ "$1" = --package ] && [ $# -eq 2 ] || { echo "$usage" >&2; exit 2; }
-    package=$(readlink -f "$2")
-    [ -f "$package" ] || { echo "fresh_root: no package at $2" >&2; exit 2; }
-fi
+checks=deb
+while [ $# -gt 0 ]; do
+    case $1 in
+        --package)
+            [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+            package=$(readlink -f "$2")
+            [ -f "$package" ] || { echo "fresh_root: no package at $2" >&2; exit 2; }
+            shift 2
+            ;;
+        --check)
+            [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+            checks=$2
+            shift 2
+            ;;
+        *) echo "$usage" >&2; exit 2 ;;
+    esac
+done
 case $release in
     12|bookworm) suite=bookworm ;;
     13|trixie) suite=trixie ;;
@@ -35,7 +48,8 @@ case $release in
     *) echo "fresh_root: unknown release '$release' (12, 13 or testing)" >&2; exit 2 ;;
 esac
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=XDG_CACHE_HOME,DEBFULLNAME,DEBEMAIL -- "$(readlink -f "$0")" "$release" ${package:+--package "$package"}
+    exec sudo --preserve-env=XDG_CACHE_HOME,DEBFULLNAME,DEBEMAIL -- "$(readlink -f "$0")" "$release" \
+        ${package:+--package "$package"} --check "$checks"
 fi
 # Run through sudo, git would take the tree for another user's and refuse
 # to read it; it is only read here.
@@ -125,12 +139,12 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 git clone -q "$repo" "$root/root/roots"
 echo "fresh_root: Debian $(cat "$root/etc/debian_version") root, $(git -C "$repo" log -1 --format='%h %s' | cut -c1-72)"
 
-steps='./dev test && ./dev package --check'
+steps="./dev test && ./dev check $checks"
 if [ -n "$package" ]; then
     cp "$package" "$root/root/"
     # As a user installs a downloaded package; then it is used as on a desktop.
     steps+=" && apt-get install -y -qq /root/$(basename "$package") >/dev/null"
-    steps+=" && packaging/x11_session.sh /usr/bin/roots"
+    steps+=" && tools/check/x11_session.sh /usr/bin/roots"
 fi
 # A package names who made it. In the root that is whoever runs this, as
 # DEBFULLNAME and DEBEMAIL or git knows them here; a new user there sets them.
