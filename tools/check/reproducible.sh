@@ -44,6 +44,9 @@ build() {
     shift 2
     git clone -q --no-checkout "$repo" "$folder"
     git -C "$folder" checkout -q "$commit"
+    # The shipped files alone: ./dev configures a build folder only once,
+    # and the tests and benchmarks it would otherwise build are not packed.
+    cmake -S "$folder" -B "$folder/build" -G Ninja -DBUILD_TESTING=OFF -DROOTS_BENCH=OFF >/dev/null
     : >"$work/$name.files"
     for kind in "${kinds[@]}"; do
         echo "reproducible: $name build of $kind in $folder"
