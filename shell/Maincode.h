@@ -4,7 +4,12 @@
 
 #pragma once
 
+// moc needs nothing of the generated form, and would otherwise read it or
+// not depending on whether uic, running beside it, had written it yet: the
+// same source would build into other bytes from one build to the next.
+#ifndef Q_MOC_RUN
 #include "ui_Maincode.h"
+#endif
 
 #include <QWidget>
 
