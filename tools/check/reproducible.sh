@@ -29,7 +29,8 @@ for kind in "$@"; do
 done
 
 work=$(mktemp -d /var/tmp/roots-reproducible.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# Kept when the builds differ, for whoever looks into why.
+trap '[ "${differ:-1}" -eq 0 ] && rm -rf "$work" || echo "reproducible: the builds and their logs are kept in $work"' EXIT
 # A locale other than the first build's, made here: the machine may have
 # none but C.
 mkdir "$work/locales"
@@ -75,7 +76,7 @@ while read -r first; do
         echo "reproducible: the same bytes: $(basename "$first") ($(sha256sum <"$first" | cut -c1-16))"
     else
         echo "reproducible: FAILED: $(basename "$first") differs between the two builds:"
-        diffoscope --text - --no-progress "$first" "$second" | head -n 200 || true
+        diffoscope --text - --no-progress "$first" "$second" 2>>"$work/diffoscope.log" | head -n 200 || true
         differ=1
     fi
 done <"$work/first.files"
