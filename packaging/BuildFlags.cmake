@@ -64,6 +64,11 @@ cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${CMAKE_BINARY_DIR}" NORMALIZE binary_d
 if(NOT binary_dir_inside)
     list(APPEND dpkg_CXXFLAGS "-ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
 endif()
+# A cross build's sysroot lies in the builder's cache: its headers are named
+# as they are installed on the target.
+if(ROOTS_SYSROOT)
+    list(APPEND dpkg_CXXFLAGS "-ffile-prefix-map=${ROOTS_SYSROOT}=")
+endif()
 list(JOIN dpkg_CPPFLAGS " " shown_cppflags)
 list(JOIN dpkg_CXXFLAGS " " shown_cxxflags)
 list(JOIN dpkg_LDFLAGS " " shown_ldflags)

@@ -50,9 +50,10 @@ unpack() {
 }
 
 # What apt would install for "$@" where nothing is installed yet: the name
-# and version of every package.
+# and version of every package, in one order whatever the caller's locale,
+# since the list names the sysroot.
 resolve() {
-    apt-get install -s -qq "$@" | awk '$1 == "Inst" { print $2, substr($3, 2) }' | sort
+    apt-get install -s -qq "$@" | awk '$1 == "Inst" { print $2, substr($3, 2) }' | LC_ALL=C sort
 }
 
 if [ "${1:-}" = "--existing" ]; then
