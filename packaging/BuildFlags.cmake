@@ -25,8 +25,10 @@ if(WIN32 AND MINGW)
     add_link_options(-fstack-protector-strong -Wl,--no-insert-timestamp)
     # After every library of the link line, before the one the compiler adds
     # for the stack protector (the DLL's import library), so that it is found
-    # in the static library first.
-    string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -Wl,-Bstatic -lssp -Wl,-Bdynamic")
+    # in the static library first; named as a file, so that the linker's
+    # choice between static and shared libraries is left as it was (winprobe
+    # links everything statically).
+    string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -l:libssp.a")
     return()
 endif()
 

@@ -86,6 +86,16 @@ check_silent_install() {
         "$(header_version MajorSubsystemVersion).$(header_version MinorSubsystemVersion)" 10.0
     expect "roots.exe's manifest supports Windows 10 and 11" "$(about_value supportedOS)" \
         "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+    # Its hardening: ASLR with high entropy (0x20) at any address (0x40) and
+    # DEP (0x100) in its header; the stack protector linked in, as the build's
+    # program, not yet stripped, shows.
+    characteristics=$(header_version DllCharacteristics)
+    expect "roots.exe's header: ASLR with high entropy and DEP" "$(( 0x${characteristics:-0} & 0x160 ))" $((0x160))
+    if x86_64-w64-mingw32-nm "$build/roots.exe" | grep -q ' T __stack_chk_fail$'; then
+        pass "roots.exe has the stack protector"
+    else
+        fail "roots.exe has the stack protector"
+    fi
     # The installer and the uninstaller carry the program's icon, in its sizes.
     icon_sizes() { probe about "$1" | tr -d '\r' | sed -n 's/^icon sizes: //p'; }
     roots_icon=$(about_value "icon sizes")
