@@ -32,10 +32,9 @@ if(WIN32 AND MINGW)
     return()
 endif()
 
-find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 # A cross build that makes no package (the core's tests on other processors)
 # has no Debian architecture to ask for.
-if(DPKG_BUILDFLAGS AND NOT ROOTS_SANITIZE AND NOT ROOTS_FUZZ AND (ROOTS_DEB_ARCH OR NOT CMAKE_CROSSCOMPILING))
+if(NOT ROOTS_SANITIZE AND NOT ROOTS_FUZZ AND (ROOTS_DEB_ARCH OR NOT CMAKE_CROSSCOMPILING))
     set(dpkg_buildflags_default ON)
 else()
     set(dpkg_buildflags_default OFF)
@@ -44,8 +43,11 @@ option(ROOTS_DPKG_BUILDFLAGS "Build with the flags of dpkg-buildflags, as Debian
 if(NOT ROOTS_DPKG_BUILDFLAGS)
     return()
 endif()
+# Looked for again at every configuration until found (./dev installs it).
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT DPKG_BUILDFLAGS)
-    message(FATAL_ERROR "ROOTS_DPKG_BUILDFLAGS is on, but dpkg-buildflags (dpkg-dev) is not installed")
+    message(WARNING "dpkg-buildflags (dpkg-dev) is not installed: built without the hardening flags of Debian's packages")
+    return()
 endif()
 
 set(dpkg_host)
