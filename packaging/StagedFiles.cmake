@@ -21,3 +21,10 @@ execute_process(
 execute_process(
     COMMAND find "${CPACK_TEMPORARY_DIRECTORY}" -exec touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" {} +
     COMMAND_ERROR_IS_FATAL ANY)
+# The installer keeps the time of the picture on its first and last pages
+# too, which is made with the program, not staged.
+if(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP)
+    execute_process(
+        COMMAND touch -d "@$ENV{SOURCE_DATE_EPOCH}" "${CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP}"
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()
