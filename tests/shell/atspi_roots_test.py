@@ -38,36 +38,6 @@ def check(condition, message):
         raise Failure(message)
 
 
-def event_key(name):
-    """An event's name as pyatspi and the registry both spell it: the registry
-    lists "object:children-changed" as "Object:ChildrenChanged:"."""
-    return name.rstrip(":").replace("-", "").lower()
-
-
-def registry_listing(env):
-    """Returns a function that asks the accessibility registry which events
-    it knows a listener for, as a program's bridge asks when it connects."""
-    from gi.repository import Gio, GLib
-
-    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
-
-    def call(connection, name, path, interface, method, reply):
-        return connection.call_sync(name, path, interface, method, None, GLib.VariantType(reply),
-                                    Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
-
-    session = Gio.DBusConnection.new_for_address_sync(env["DBUS_SESSION_BUS_ADDRESS"], flags, None, None)
-    address = call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", "(s)")
-    session.close_sync(None)
-    bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
-
-    def listed():
-        listeners = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
-                         "GetRegisteredEvents", "(a(ss))")
-        return {event_key(event) for _, event in listeners}
-
-    return listed
-
-
 def run(program, env):
     # pyatspi finds the accessibility bus through the session it is imported in.
     import pyatspi
@@ -112,8 +82,8 @@ def run(program, env):
     # may return before the registry lists every event (seen under load), so
     # the registry is asked until it does.
     pyatspi.Registry.registerEventListener(listen, *EVENTS)
-    listed = registry_listing(env)
-    pump_until(lambda: {event_key(event) for event in EVENTS} <= listed(),
+    listed = atspi_session.registry_listing(env)
+    pump_until(lambda: {atspi_session.event_key(event) for event in EVENTS} <= listed(),
                lambda: f"the registry to list the listener (it lists {sorted(listed())})")
 
     process = subprocess.Popen([program], env=dict(env, LC_ALL="C.UTF-8"))
