@@ -43,7 +43,8 @@ QMenu* editorMenu(QLineEdit* editor)
 
 } // namespace
 
-CellEditorDelegate::CellEditorDelegate(QObject* parent) : QStyledItemDelegate(parent)
+CellEditorDelegate::CellEditorDelegate(std::function<bool()> takesFocusAtOnce, QObject* parent)
+    : QStyledItemDelegate(parent), takesFocusAtOnce_(std::move(takesFocusAtOnce))
 {
 }
 
@@ -51,6 +52,15 @@ QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionVie
                                           const QModelIndex& index) const
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    // The view shows the editor and gives it the focus once it holds the
+    // cell's text; it does both here, before. A screen reader that hears of
+    // the editor's caret before its focus (Orca does) takes the caret for the
+    // focus moving there, and then says nothing of the editor when the focus
+    // follows. A hidden widget would only take the focus once shown.
+    if (editor && takesFocusAtOnce_ && takesFocusAtOnce_()) {
+        editor->show();
+        editor->setFocus();
+    }
     // A line edit keeps 32,767 characters unless told otherwise, and cuts
     // both a longer cell text it is opened on and a longer paste without a
     // word.

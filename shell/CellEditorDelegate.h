@@ -6,13 +6,16 @@
 
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 /// Shows the grid's cells and makes their editors. A cell shows its text on
 /// one line, control characters as spaces, and no more of a very long text
 /// than a cell can ever show, so that such a text costs a repaint nothing;
 /// the cell itself keeps the text whole, as does the editor, which holds
 /// whatever is pasted into it. The editor's context menu lists its entries
 /// without the Ctrl+letter shortcuts, which the grid's key filter takes as
-/// typed characters.
+/// typed characters. An editor takes the keyboard focus as soon as it is
+/// made, before its text is set, unless `takesFocusAtOnce` says otherwise.
 class CellEditorDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -20,7 +23,7 @@ public:
     /// than fit its width; a longer text is shown cut, ending in '…'.
     static constexpr qsizetype kShownCharacters = 256;
 
-    explicit CellEditorDelegate(QObject* parent = nullptr);
+    explicit CellEditorDelegate(std::function<bool()> takesFocusAtOnce, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -28,4 +31,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    std::function<bool()> takesFocusAtOnce_;
 };

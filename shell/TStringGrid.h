@@ -57,4 +57,5 @@ private:
     static int viewRow(int row) { return row - RootTable::kFixedRows; }
 
     GridKeyFilter* keys_;
+    bool composing_ = false;
 };

@@ -4,10 +4,12 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""The program as a screen reader meets it over AT-SPI: the chart, the table
-and its caption are found and named, and the chart announces that show-roots
-changed its series. What the roots themselves read like is checked in-process
-(tests/chart/TChartAccessibleTest.cpp), where typing is reliable.
+"""The program as a screen reader meets it over AT-SPI: the window is a frame
+named by its title; the chart, its title, its axes, the table and its caption
+are found and named; and the chart announces what show-roots plotted. What
+the roots themselves read like is checked in-process
+(tests/chart/TChartAccessibleTest.cpp), where typing is reliable, and what
+Orca says of it all by tests/shell/orca_test.py.
 
     atspi_roots_test.py ROOTS_PROGRAM
 
@@ -25,8 +27,11 @@ import atspi_session  # noqa: E402  (found next to this script)
 
 TIMEOUT_S = 60
 MINUS = "\u2212"
-DESCRIPTION_CHANGED = "object:property-change:accessible-description"
-EVENTS = (DESCRIPTION_CHANGED, "object:children-changed")
+# Qt 6.8 and later announce through an event of its own; before, the
+# chart's notification comes into view.
+ANNOUNCEMENT = "object:announcement"
+SHOWING = "object:state-changed:showing"
+EVENTS = (ANNOUNCEMENT, SHOWING)
 
 
 class Failure(Exception):
@@ -46,7 +51,11 @@ def run(program, env):
     heard = []
 
     def listen(event):
-        heard.append(event.type)
+        if event.type.startswith(ANNOUNCEMENT) and isinstance(event.any_data, str):
+            heard.append(event.any_data)
+        elif event.type.startswith(SHOWING) and event.detail1 \
+                and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            heard.append(event.source.name)
 
     context = GLib.MainContext.default()
 
@@ -93,7 +102,14 @@ def run(program, env):
         check(chart.name == "Корни", f"chart name {chart.name!r}")
         check(f"действительная ось от {MINUS}4 до 1" in chart.description, f"chart description {chart.description!r}")
         check(f"мнимая ось от {MINUS}2 до 2" in chart.description, f"chart description {chart.description!r}")
-        check(chart.childCount == 0, "no roots before any are plotted")
+        texts = [child.name for child in chart if child.getRole() == pyatspi.ROLE_LABEL]
+        check(texts == ["Корни", f"действительная ось от {MINUS}4 до 1", f"мнимая ось от {MINUS}2 до 2"],
+              f"the chart's title and axes {texts}")
+        check(not [child for child in chart if child.getRole() == pyatspi.ROLE_IMAGE],
+              "no roots before any are plotted")
+        frame = chart.parent
+        check(frame.getRole() == pyatspi.ROLE_FRAME and frame.name == "Переходная характеристика",
+              f"the window {frame.getRoleName()} {frame.name!r}")
 
         table = find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE)
         check(table is not None and table.name == "Введите корни:", f"table {table and table.name!r}")
@@ -104,15 +120,14 @@ def run(program, env):
         check(label_for and label_for[0] == table, "the caption is the table's label")
 
         # The button's own action, as a screen reader offers it, runs
-        # show-roots on the empty table: the series is emptied, and that is
-        # announced, once, to a listener the program knew of from the start.
+        # show-roots on the empty table: that nothing is plotted is
+        # announced to a listener the program knew of from the start.
         button = find(app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         check(button is not None and button.name == "Показать корни", "the button")
         dispatch()
         heard.clear()
         button.queryAction().doAction(0)
-        pump_until(lambda: DESCRIPTION_CHANGED in heard, lambda: f"the chart's announcement (heard {heard})")
-        check("Корней на графике нет." in chart.description, f"chart description {chart.description!r}")
+        pump_until(lambda: "Корней на графике нет." in heard, lambda: f"the plot announced (heard {heard})")
     finally:
         process.terminate()
         process.wait(timeout=5)
@@ -136,7 +151,7 @@ def main(argv):
         except Failure as failure:
             print(f"FAILED: {failure}")
             return 1
-    print("PASSED: the chart and the table read over AT-SPI, and show-roots is announced")
+    print("PASSED: the window, the chart and the table read over AT-SPI, and show-roots is announced")
     return 0
 
 
