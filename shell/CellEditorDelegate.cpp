@@ -51,7 +51,13 @@ CellEditorDelegate::CellEditorDelegate(std::function<bool()> takesFocusAtOnce, Q
 QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                           const QModelIndex& index) const
 {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    // One editor serves every cell. A screen reader holds on to the editor
+    // it last met (Orca 48 asks it for its selection again and again after
+    // the focus left it): a new editor each time would leave it asking after
+    // destroyed ones, which Qt answers with a warning each time.
+    if (!editor_ || editor_->parentWidget() != parent)
+        editor_ = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = editor_;
     // The view shows the editor and gives it the focus once it holds the
     // cell's text; it does both here, before. A screen reader that hears of
     // the editor's caret before its focus (Orca does) takes the caret for the
@@ -67,6 +73,13 @@ QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         line->setMaxLength(std::numeric_limits<int>::max());
     return editor;
+}
+
+void CellEditorDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    // The view has hidden it; it waits there for the next cell.
+    if (editor != editor_)
+        QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 QString CellEditorDelegate::displayText(const QVariant& value, const QLocale& locale) const

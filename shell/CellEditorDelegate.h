@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -14,8 +15,9 @@
 /// the cell itself keeps the text whole, as does the editor, which holds
 /// whatever is pasted into it. The editor's context menu lists its entries
 /// without the Ctrl+letter shortcuts, which the grid's key filter takes as
-/// typed characters. An editor takes the keyboard focus as soon as it is
-/// made, before its text is set, unless `takesFocusAtOnce` says otherwise.
+/// typed characters. One editor serves every cell, kept hidden while no cell
+/// is edited. It takes the keyboard focus as soon as it is opened, before its
+/// text is set, unless `takesFocusAtOnce` says otherwise.
 class CellEditorDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     QString displayText(const QVariant& value, const QLocale& locale) const override;
 
 protected:
@@ -34,4 +37,5 @@ protected:
 
 private:
     std::function<bool()> takesFocusAtOnce_;
+    mutable QPointer<QWidget> editor_;
 };

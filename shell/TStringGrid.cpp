@@ -100,6 +100,14 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     return true;
 }
 
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The editor is kept for the next cell, and opened again on a key that
+    // the grid has offered already: the key filter comes off until then.
+    editor->removeEventFilter(keys_);
+    QTableWidget::closeEditor(editor, hint);
+}
+
 QChar TStringGrid::offerCharacter(QChar key)
 {
     emit OnKeyPress(this, key);

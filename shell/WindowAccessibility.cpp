@@ -4,6 +4,7 @@
 
 #include "WindowAccessibility.h"
 
+#include "SelectableLabelAccessible.h"
 #include "TChart.h"
 #include "TChartAccessible.h"
 #include "TStringGrid.h"
@@ -11,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLabel>
 #include <QShortcut>
 #include <QWindow>
 
@@ -72,6 +74,9 @@ QAccessibleInterface* windowFactory(const QString& className, QObject* object)
         return new WindowAccessible(widget);
     if (className == QLatin1String("QWidget") && widget && isItemViewPart(widget))
         return new QAccessibleWidget(widget, QAccessible::Pane);
+    auto* label = qobject_cast<QLabel*>(object);
+    if (className == QLatin1String("QLabel") && label && SelectableLabelAccessible::fits(*label))
+        return new SelectableLabelAccessible(label);
     return nullptr;
 }
 

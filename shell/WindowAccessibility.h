@@ -13,9 +13,11 @@ class TChart;
 class TStringGrid;
 
 /// Makes Qt build the accessible interfaces of the program's own widgets
-/// (the chart's) and of its window, which assistive technology sees as a
-/// frame named by its title. Called once, before the first window is made,
-/// so that no widget is ever given a generic interface first.
+/// (the chart's), of its window, which assistive technology sees as a frame
+/// named by its title, of the parts of the table that are not cells, and of
+/// labels whose text can be selected (the error box's message). Called once,
+/// before the first window is made, so that no widget is ever given a
+/// generic interface first.
 void installAccessibleInterfaces();
 
 /// Lets the window's output reach a screen reader too: `table` is named by

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -143,6 +145,39 @@ TEST(WindowAccessibility, TheCellEditorTellsWhichCellItEditsEmptyOrFilled)
         EXPECT_EQ(nameOf(QApplication::focusWidget()), cell.name);
         form->Button1->setFocus();
     }
+}
+
+TEST(WindowAccessibility, TheErrorMessageReadsAsTextAndTheLastBoxOutlivesItsClosing)
+{
+    auto form = openMainForm(',');
+    form->StringGrid1->setCell(0, 1, QStringLiteral("1-2"));
+    form->StringGrid1->setCell(1, 1, QStringLiteral("0"));
+    // Each box opens over the window, which has the keyboard back after
+    // the one before, as on a desktop.
+    for (int time = 0; time < 3; ++time) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_EQ(closingErrorBoxes([&form] { form->Button1Click(); }).count, 1);
+    }
+
+    // A screen reader may hold on to the box it read until the focus is back
+    // in the window: the last one is kept, hidden; those before it are gone.
+    const QList<QMessageBox*> boxes = form->findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes.first()->isVisible());
+
+    QLabel* message = nullptr;
+    for (QLabel* label : boxes.first()->findChildren<QLabel*>()) {
+        if (label->text() == boxes.first()->text())
+            message = label;
+    }
+    ASSERT_NE(message, nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(message);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr) << "the message, which can be selected, reads as text";
+    const QString expected = QStringLiteral("'1-2' is not a valid floating point value.");
+    EXPECT_EQ(iface->text(QAccessible::Name), expected);
+    EXPECT_EQ(text->text(0, text->characterCount()), expected);
 }
 
 struct MenuKey {
