@@ -60,9 +60,15 @@ runpy.run_path(orca, run_name="__main__")
 """
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(?:\[?\{.*)?$")
+LISTENERS = re.compile(r"registering listeners for", re.IGNORECASE)
 LISTENER = re.compile(r"registering listener for: (\S+)", re.IGNORECASE)
-CHART_CHILDREN = re.compile(r"object:children-changed:(add|remove)\S* for \[chart \| Корни\]")
+# Orca 43 writes an object as [role | name], Orca 48 as [role: 'name'].
+CHART_CHILDREN = re.compile(r"EVENT MANAGER: object:children-changed:(add|remove)\S* for \[chart(?: \| |: ')Корни")
+FOCUS_MOVED = r"(?i:changing locus ?of ?focus) .* to \["
 WARNING = re.compile(r"accessib|atspi|at-spi|a11y|fix my children", re.IGNORECASE)
+# Qt 6.8 knows no listener for windows destroyed, which Orca 48 registers,
+# and says so once as it connects: Qt's gap, not the program's.
+QT_UNKNOWN_LISTENER = re.compile(r'Subscription string not handled: "Window:Destroy:"')
 
 
 class Failure(Exception):
@@ -142,10 +148,28 @@ class OrcaLog:
         """Waits until something said since `since` holds `text`."""
         return self.wait_for(lambda said: any(text in s for s in said), repr(text), since)
 
+    def wait_for_lines(self, condition, what, since):
+        """Waits until condition(the lines Orca logged after `since`) holds."""
+        self._wait(lambda: condition(self.lines_between(since, (None, None))), f"log {what}", since)
+
     def wait_for_line(self, pattern, what, since):
         """Waits until Orca logs a line matching `pattern` after `since`."""
-        self._wait(lambda: any(re.search(pattern, line) for line in self.lines_between(since, (None, None))),
-                   f"log {what}", since)
+        self.wait_for_lines(lambda lines: any(re.search(pattern, line) for line in lines), what, since)
+
+
+def registered_listeners(lines):
+    """The events Orca listens to, read from its log once it has registered
+    them all (as one run of lines), else None."""
+    for first, line in enumerate(lines):
+        if not LISTENERS.search(line):
+            continue
+        events = []
+        for following in lines[first + 1:]:
+            registered = LISTENER.search(following)
+            if not registered:
+                return events
+            events.append(registered.group(1))
+    return None
 
 
 def orca_interpreter():
@@ -258,10 +282,12 @@ def run(program, session, work):
         processes["orca"] = subprocess.Popen([orca_interpreter(), "-c", ORCA_RUNNER, log.path, ORCA], env=env,
                                              stdout=open(os.path.join(work, "orca.out"), "wb"),
                                              stderr=subprocess.STDOUT)
-        # Orca registers its listeners, then says it runs; the program starts
-        # once the registry lists every one of them.
-        log.wait_for(bool, "that it runs")
-        wanted = {atspi_session.event_key(m.group(1)) for line in log.lines if (m := LISTENER.search(line))}
+        # The program starts once the registry lists every listener Orca
+        # registered.
+        everything = (0, 0)
+        log.wait_for_lines(lambda lines: registered_listeners(lines) is not None, "its listeners",
+                              everything)
+        wanted = {atspi_session.event_key(event) for event in registered_listeners(log.lines)}
         check(wanted, "Orca logged no listeners it registered")
         listed = atspi_session.registry_listing(env)
         deadline = time.monotonic() + TIMEOUT_S
@@ -278,7 +304,7 @@ def run(program, session, work):
         processes["roots"] = subprocess.Popen([program], env=program_env, stdout=subprocess.DEVNULL,
                                               stderr=open(roots_err, "wb"))
         log.wait_to_hear("Переходная характеристика рамка", start)
-        log.wait_to_hear("таблица", start)
+        log.wait_for_line(FOCUS_MOVED + "table", "the focus on the table", start)
         heard_start = log.said_since(start)
         # Orca's "speak title" names the window. (Asked first: Orca takes
         # KP_Enter soon after Return for a second press, another command.)
@@ -294,8 +320,7 @@ def run(program, session, work):
             # focus (into a cell, which it says nothing of when empty).
             mark = log.mark()
             key(env, leave)
-            log.wait_for_line(r"ORCA: Changing locusOfFocus .* to \[(table cell|push button)",
-                              f"the focus following {leave}", mark)
+            log.wait_for_line(FOCUS_MOVED + "(table cell|(push )?button)", f"the focus following {leave}", mark)
 
         # The roots (−1; 1), (−0,5; −1,5), (3; 0) and (−2; 1), real parts
         # first, the decimal point typed as the table takes it. The table
@@ -315,18 +340,21 @@ def run(program, session, work):
 
         plot = (f"Корней на графике: 4. p4: {MINUS}2; 1. p1: {MINUS}1; 1. p2: {MINUS}0,5; {MINUS}1,5. "
                 "p3: 3; 0 (вне видимой области).")
-        plot_marks = []
-        for _ in range(2):
-            plot_marks.append(log.mark())
+        plots = []
+
+        def press_to_plot():
+            start = log.mark()
             key(env, "Return")
-            log.wait_to_hear(plot, plot_marks[-1])
-            moved = [line for line in log.lines_between(plot_marks[-1], log.mark())
-                     if "ORCA: Changing locusOfFocus" in line]
+            log.wait_to_hear(plot, start)
+            end = log.mark()
+            moved = [line for line in log.lines_between(start, end) if re.search(FOCUS_MOVED, line)]
             check(not moved, f"the focus moved as the plot was said: {moved}")
+            plots.append((start, end))
+
+        press_to_plot()
 
         # Orca's flat review from the top of the window, line by line.
         mark = log.mark()
-        plot_marks.append(mark)
         key(env, "Insert+KP_Home")
         review = log.wait_for(bool, "the first line of the review", mark)
         wanted_in_review = ["Корни", f"действительная ось от {MINUS}4 до 1", f"мнимая ось от {MINUS}2 до 2",
@@ -351,10 +379,15 @@ def run(program, session, work):
         key(env, "Escape")
         log.wait_to_hear("Показать корни", mark)
 
+        # The button pressed again says the plot again. (Orca 48 lets the
+        # same kind of event from one program through once in a tenth of a
+        # second; this press comes as late as a person's would.)
+        press_to_plot()
+
         # A bad cell, in row 5: the error box is heard, not the plot.
         mark = log.mark()
         key(env, "Tab")
-        log.wait_to_hear("Введите корни", mark)
+        log.wait_for_line(FOCUS_MOVED + "table", "the focus back in the table", mark)
         type_into_cell("0", 5, "+i")
         key(env, "Left", "Up")
         mark = log.mark()
@@ -391,12 +424,12 @@ def run(program, session, work):
           f"the plot said over the error box: {heard_error}")
     # The first plot adds four roots to the chart; the second plots the same
     # roots and changes no child.
-    for (start, end), expected in zip(zip(plot_marks, plot_marks[1:]), (["add"] * 4, [])):
+    for (start, end), expected in zip(plots, (["add"] * 4, [])):
         changes = [m.group(1) for line in log.lines_between(start, end) if (m := CHART_CHILDREN.search(line))]
         check(changes == expected, f"a plot changed the chart's children by {changes}, not {expected}")
     with open(roots_err, encoding="utf-8", errors="replace") as err:
         printed = err.read().splitlines()
-    warnings = [line for line in printed if WARNING.search(line)]
+    warnings = [line for line in printed if WARNING.search(line) and not QT_UNKNOWN_LISTENER.search(line)]
     check(not warnings, f"the program printed accessibility warnings: {warnings[:5]} ({len(warnings)} lines)")
     return log
 
