@@ -16,18 +16,6 @@ constexpr std::string_view kMinusSign = "\u2212";
 // the narrowest range the chart allows.
 constexpr int kRangeDigits = 7;
 
-std::string axisPhrase(std::string_view side, const DescribedAxis& axis, char separator)
-{
-    std::string text(side);
-    text += ' ';
-    text += axis.title;
-    text += " от ";
-    text += spokenNumber(axis.range.minimum, separator, kRangeDigits);
-    text += " до ";
-    text += spokenNumber(axis.range.maximum, separator, kRangeDigits);
-    return text;
-}
-
 } // namespace
 
 DescribedAxis describedAxis(const TChart& chart, AxisId axis)
@@ -78,15 +66,26 @@ std::string describeRoot(const RootPoint& point, const DescribedAxis& bottom, co
     return text;
 }
 
-std::string describeChart(const DescribedAxis& bottom, const DescribedAxis& left,
-                          const std::vector<RootPoint>& points, char separator)
+std::string describeAxis(const DescribedAxis& axis, char separator)
 {
-    std::string text = axisPhrase("По горизонтали", bottom, separator) + "; "
-        + axisPhrase("по вертикали", left, separator) + ".";
+    return std::string(axis.title) + " от " + spokenNumber(axis.range.minimum, separator, kRangeDigits)
+        + " до " + spokenNumber(axis.range.maximum, separator, kRangeDigits);
+}
+
+std::string describePlot(const DescribedAxis& bottom, const DescribedAxis& left,
+                         const std::vector<RootPoint>& points, char separator)
+{
     if (points.empty())
-        return text + " Корней на графике нет.";
-    text += " Корней на графике: " + std::to_string(points.size()) + ".";
+        return "Корней на графике нет.";
+    std::string text = "Корней на графике: " + std::to_string(points.size()) + ".";
     for (const RootPoint& point : points)
         text += " " + describeRoot(point, bottom, left, separator) + ".";
     return text;
+}
+
+std::string describeChart(const DescribedAxis& bottom, const DescribedAxis& left,
+                          const std::vector<RootPoint>& points, char separator)
+{
+    return "По горизонтали " + describeAxis(bottom, separator) + "; по вертикали "
+        + describeAxis(left, separator) + ". " + describePlot(bottom, left, points, separator);
 }

@@ -39,7 +39,16 @@ bool withinAxes(double x, double y, const DescribedAxis& bottom, const Described
 std::string describeRoot(const RootPoint& point, const DescribedAxis& bottom, const DescribedAxis& left,
                          char separator);
 
+/// An axis as a screen reader names it: its title and the range it shows,
+/// e.g. "мнимая ось от −2 до 2".
+std::string describeAxis(const DescribedAxis& axis, char separator);
+
+/// What is plotted, in words: how many roots, then every root in the
+/// series' order, or that there is none.
+std::string describePlot(const DescribedAxis& bottom, const DescribedAxis& left,
+                         const std::vector<RootPoint>& points, char separator);
+
 /// What the chart shows, in words: both axes with their titles and ranges,
-/// then every root in the series' order.
+/// then what is plotted.
 std::string describeChart(const DescribedAxis& bottom, const DescribedAxis& left,
                           const std::vector<RootPoint>& points, char separator);

@@ -8,84 +8,38 @@
 #include "DecimalSeparator.h"
 #include "TChart.h"
 
-#include <QWindow>
+#include <algorithm>
 
 RootPointAccessible::RootPointAccessible(TChart* chart, RootPoint point)
-    : chart_(chart), point_(std::move(point))
+    : ChartChildAccessible(chart), point_(std::move(point))
 {
-}
-
-bool RootPointAccessible::isValid() const
-{
-    return !chart_.isNull();
-}
-
-QObject* RootPointAccessible::object() const
-{
-    return nullptr;
-}
-
-QWindow* RootPointAccessible::window() const
-{
-    return chart_ ? chart_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* RootPointAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(chart_.data());
-}
-
-QAccessibleInterface* RootPointAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int RootPointAccessible::childCount() const
-{
-    return 0;
-}
-
-int RootPointAccessible::indexOfChild(const QAccessibleInterface*) const
-{
-    return -1;
-}
-
-QAccessibleInterface* RootPointAccessible::childAt(int, int) const
-{
-    return nullptr;
 }
 
 QString RootPointAccessible::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name || !chart_)
+    if (t != QAccessible::Name || !chart())
         return {};
-    return QString::fromStdString(describeRoot(point_, describedAxis(*chart_, AxisId::Bottom),
-                                               describedAxis(*chart_, AxisId::Left),
+    return QString::fromStdString(describeRoot(point_, describedAxis(*chart(), AxisId::Bottom),
+                                               describedAxis(*chart(), AxisId::Left),
                                                userDecimalSeparator()));
 }
 
-void RootPointAccessible::setText(QAccessible::Text, const QString&) {}
-
 QRect RootPointAccessible::rect() const
 {
-    if (!chart_)
+    if (!chart())
         return {};
-    const ChartGeometry& geometry = chart_->chartGeometry();
-    if (!geometry.contains(point_.x, point_.y))
-        return {};
-    const int r = chart_->design().series.pointerHalfSize;
-    const QPoint centre = geometry.mapToWidget(point_.x, point_.y).toPoint();
-    return QRect(chart_->mapToGlobal(centre - QPoint(r, r)), QSize(2 * r + 1, 2 * r + 1));
+    const ChartGeometry& geometry = chart()->chartGeometry();
+    const AxisRange bottom = geometry.range(AxisId::Bottom);
+    const AxisRange left = geometry.range(AxisId::Left);
+    const QPoint centre = geometry
+                              .mapToWidget(std::clamp(point_.x, bottom.minimum, bottom.maximum),
+                                           std::clamp(point_.y, left.minimum, left.maximum))
+                              .toPoint();
+    const int r = chart()->design().series.pointerHalfSize;
+    return onScreen(QRect(centre - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1)));
 }
 
 QAccessible::Role RootPointAccessible::role() const
 {
     return QAccessible::Graphic;
-}
-
-QAccessible::State RootPointAccessible::state() const
-{
-    QAccessible::State state;
-    state.invisible = !chart_ || !chart_->isVisible();
-    return state;
 }

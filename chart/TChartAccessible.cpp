@@ -5,8 +5,13 @@
 #include "TChartAccessible.h"
 
 #include "ChartDescription.h"
+#include "ChartLabelAccessible.h"
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "ChartNoticeAccessible.h"
+#endif
 #include "DecimalSeparator.h"
 #include "DesignToQt.h"
+#include "KeptPoints.h"
 #include "RootPointAccessible.h"
 #include "TChart.h"
 #include "TPointSeries.h"
@@ -15,6 +20,11 @@
 #include <QVersionNumber>
 
 namespace {
+
+// Where the children that are always there stand among them.
+constexpr std::size_t kBottomAxisPart = 1;
+constexpr std::size_t kLeftAxisPart = 2;
+[[maybe_unused]] constexpr std::size_t kNoticePart = 3;
 
 QAccessibleInterface* chartFactory(const QString& className, QObject* object)
 {
@@ -40,22 +50,42 @@ bool qtAnnouncesDeletion()
     return announces;
 }
 
+RootPointAccessible* rootChild(QAccessible::Id id)
+{
+    return static_cast<RootPointAccessible*>(QAccessible::accessibleInterface(id));
+}
+
 } // namespace
 
 TChartAccessible::TChartAccessible(TChart* chart)
-    : QAccessibleWidget(chart, QAccessible::Chart)
+    : QAccessibleWidget(chart, QAccessible::Chart),
+      shownBottom_(chart->range(AxisId::Bottom)),
+      shownLeft_(chart->range(AxisId::Left))
 {
-    seriesConnection_ = QObject::connect(chart->series(), &TPointSeries::changed,
-                                         [this] { seriesChanged(); });
-    rangesConnection_ = QObject::connect(chart, &TChart::rangesChanged, [this] { rangesChanged(); });
+    // The cache owns the children and gives each the id that assistive
+    // technology knows it by.
+    const auto keep = [this](QAccessibleInterface* part) {
+        parts_.push_back(QAccessible::registerAccessibleInterface(part));
+    };
+    keep(new ChartLabelAccessible(chart));
+    keep(new ChartLabelAccessible(chart, AxisId::Bottom));
+    keep(new ChartLabelAccessible(chart, AxisId::Left));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 tells assistive technology a message of the program's own;
+    // before, a notification that comes into view does.
+    keep(new ChartNoticeAccessible(chart));
+#endif
+
+    QObject::connect(chart->series(), &TPointSeries::changed, &context_, [this] { seriesChanged(); });
+    QObject::connect(chart, &TChart::rangesChanged, &context_, [this] { rangesChanged(); });
 }
 
 TChartAccessible::~TChartAccessible()
 {
-    QObject::disconnect(seriesConnection_);
-    QObject::disconnect(rangesConnection_);
-    for (QAccessible::Id id : roots_)
-        QAccessible::deleteAccessibleInterface(id);
+    for (const auto* ids : {&parts_, &roots_}) {
+        for (QAccessible::Id id : *ids)
+            QAccessible::deleteAccessibleInterface(id);
+    }
 }
 
 void TChartAccessible::installFactory()
@@ -89,89 +119,126 @@ QString TChartAccessible::text(QAccessible::Text t) const
 
 int TChartAccessible::childCount() const
 {
-    refreshRootChildren();
-    return static_cast<int>(roots_.size());
+    syncRoots();
+    return static_cast<int>(parts_.size() + roots_.size());
 }
 
 QAccessibleInterface* TChartAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    return QAccessible::accessibleInterface(roots_[static_cast<std::size_t>(index)]);
+    const auto i = static_cast<std::size_t>(index);
+    return QAccessible::accessibleInterface(i < parts_.size() ? parts_[i] : roots_[i - parts_.size()]);
 }
 
 int TChartAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    refreshRootChildren();
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
-        if (QAccessible::accessibleInterface(roots_[i]) == child)
-            return static_cast<int>(i);
+    for (int i = 0; i < childCount(); ++i) {
+        if (this->child(i) == child)
+            return i;
     }
     return -1;
 }
 
-void TChartAccessible::refreshRootChildren() const
-{
-    if (!childrenStale_)
-        return;
-    dropRootChildren();
-    createRootChildren();
-}
-
-void TChartAccessible::dropRootChildren() const
-{
-    childrenStale_ = false;
-    for (QAccessible::Id id : roots_)
-        QAccessible::deleteAccessibleInterface(id);
-    roots_.clear();
-}
-
-void TChartAccessible::createRootChildren() const
-{
-    // The cache owns the children and gives each the id that assistive
-    // technology knows it by.
-    for (const RootPoint& point : chart()->series()->points())
-        roots_.push_back(QAccessible::registerAccessibleInterface(new RootPointAccessible(chart(), point)));
-}
-
-void TChartAccessible::removeRootChildren()
-{
-    // Each child is announced gone, once, while it can still be asked its name.
-    for (QAccessible::Id id : roots_) {
-        if (!qtAnnouncesDeletion())
-            announce(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
-        QAccessible::deleteAccessibleInterface(id);
-    }
-    roots_.clear();
-}
-
 void TChartAccessible::seriesChanged()
 {
-    // Qt makes this interface for every shown chart, listened to or not;
-    // with no one listening the children are only made when asked for.
-    if (!QAccessible::isActive()) {
-        childrenStale_ = true;
+    if (!rootsCurrent_)
         return;
-    }
-    // Points are inserted in x order, so any of them may have moved: every
-    // child is made anew.
-    if (childrenStale_)
-        dropRootChildren();
-    else
-        removeRootChildren();
-    createRootChildren();
+    rootsCurrent_ = false;
+    // The show-roots command empties the series and fills it again point by
+    // point. The children follow once it is done, back in the event loop, so
+    // that a root plotted again as it was stays the same child; whoever asks
+    // for them before then brings them up to date first.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(&context_, [this] { syncRoots(); }, Qt::QueuedConnection);
+}
+
+void TChartAccessible::syncRoots() const
+{
+    if (rootsCurrent_)
+        return;
+    rootsCurrent_ = true;
+    const bool listened = QAccessible::isActive();
+    const std::vector<RootPoint>& points = chart()->series()->points();
+    std::vector<RootPoint> before;
     for (QAccessible::Id id : roots_)
-        announce(QAccessible::accessibleInterface(id), QAccessible::ObjectCreated);
-    announce(this, QAccessible::DescriptionChanged);
+        before.push_back(rootChild(id)->point());
+
+    std::vector<QAccessible::Id> after(points.size());
+    std::vector<bool> made(points.size(), true);
+    std::vector<bool> stays(roots_.size(), false);
+    for (const KeptPoint& kept : keptPoints(before, points)) {
+        after[kept.after] = roots_[kept.before];
+        made[kept.after] = false;
+        stays[kept.before] = true;
+    }
+    bool changed = false;
+    // Each child gone is announced, once, while it can still be asked its
+    // name and is still among the children.
+    for (std::size_t i = roots_.size(); i-- > 0;) {
+        if (stays[i])
+            continue;
+        if (listened && !qtAnnouncesDeletion())
+            announce(QAccessible::accessibleInterface(roots_[i]), QAccessible::ObjectDestroyed);
+        QAccessible::deleteAccessibleInterface(roots_[i]);
+        roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
+        changed = true;
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (made[i])
+            after[i] = QAccessible::registerAccessibleInterface(new RootPointAccessible(chart(), points[i]));
+    }
+    roots_ = std::move(after);
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        if (!made[i])
+            continue;
+        changed = true;
+        if (listened)
+            announce(QAccessible::accessibleInterface(roots_[i]), QAccessible::ObjectCreated);
+    }
+    if (listened && changed)
+        announce(const_cast<TChartAccessible*>(this), QAccessible::DescriptionChanged);
 }
 
 void TChartAccessible::rangesChanged()
 {
+    const AxisRange bottom = chart()->range(AxisId::Bottom);
+    const AxisRange left = chart()->range(AxisId::Left);
+    const DescribedAxis wasBottom{{}, shownBottom_};
+    const DescribedAxis wasLeft{{}, shownLeft_};
+    shownBottom_ = bottom;
+    shownLeft_ = left;
     if (!QAccessible::isActive())
         return;
-    refreshRootChildren();
-    // A zoom moves roots in or out of view, which their names tell.
-    for (QAccessible::Id id : roots_)
-        announce(QAccessible::accessibleInterface(id), QAccessible::NameChanged);
+    syncRoots();
+    // The axes' names tell their ranges; a root's tells whether it lies
+    // outside them, which a zoom may change.
+    announce(QAccessible::accessibleInterface(parts_[kBottomAxisPart]), QAccessible::NameChanged);
+    announce(QAccessible::accessibleInterface(parts_[kLeftAxisPart]), QAccessible::NameChanged);
+    for (QAccessible::Id id : roots_) {
+        const RootPoint& point = rootChild(id)->point();
+        if (withinAxes(point.x, point.y, wasBottom, wasLeft)
+            != withinAxes(point.x, point.y, {{}, bottom}, {{}, left}))
+            announce(QAccessible::accessibleInterface(id), QAccessible::NameChanged);
+    }
     announce(this, QAccessible::DescriptionChanged);
+}
+
+void TChartAccessible::announcePlot()
+{
+    if (!QAccessible::isActive())
+        return;
+    syncRoots();
+    const QString plot = QString::fromStdString(describePlot(describedAxis(*chart(), AxisId::Bottom),
+                                                             describedAxis(*chart(), AxisId::Left),
+                                                             chart()->series()->points(),
+                                                             userDecimalSeparator()));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(chart(), plot);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    QAccessibleInterface* notice = QAccessible::accessibleInterface(parts_[kNoticePart]);
+    notice->setText(QAccessible::Name, plot);
+    announce(notice, QAccessible::ObjectShow);
+#endif
 }

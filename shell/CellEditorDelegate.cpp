@@ -43,20 +43,43 @@ QMenu* editorMenu(QLineEdit* editor)
 
 } // namespace
 
-CellEditorDelegate::CellEditorDelegate(QObject* parent) : QStyledItemDelegate(parent)
+CellEditorDelegate::CellEditorDelegate(std::function<bool()> takesFocusAtOnce, QObject* parent)
+    : QStyledItemDelegate(parent), takesFocusAtOnce_(std::move(takesFocusAtOnce))
 {
 }
 
 QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                           const QModelIndex& index) const
 {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    // One editor serves every cell. A screen reader holds on to the editor
+    // it last met (Orca 48 asks it for its selection again and again after
+    // the focus left it): a new editor each time would leave it asking after
+    // destroyed ones, which Qt answers with a warning each time.
+    if (!editor_ || editor_->parentWidget() != parent)
+        editor_ = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = editor_;
+    // The view shows the editor and gives it the focus once it holds the
+    // cell's text; it does both here, before. A screen reader that hears of
+    // the editor's caret before its focus (Orca does) takes the caret for the
+    // focus moving there, and then says nothing of the editor when the focus
+    // follows. A hidden widget would only take the focus once shown.
+    if (editor && takesFocusAtOnce_ && takesFocusAtOnce_()) {
+        editor->show();
+        editor->setFocus();
+    }
     // A line edit keeps 32,767 characters unless told otherwise, and cuts
     // both a longer cell text it is opened on and a longer paste without a
     // word.
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         line->setMaxLength(std::numeric_limits<int>::max());
     return editor;
+}
+
+void CellEditorDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    // The view has hidden it; it waits there for the next cell.
+    if (editor != editor_)
+        QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 QString CellEditorDelegate::displayText(const QVariant& value, const QLocale& locale) const

@@ -4,7 +4,10 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
+
+#include <functional>
 
 /// Shows the grid's cells and makes their editors. A cell shows its text on
 /// one line, control characters as spaces, and no more of a very long text
@@ -12,7 +15,9 @@
 /// the cell itself keeps the text whole, as does the editor, which holds
 /// whatever is pasted into it. The editor's context menu lists its entries
 /// without the Ctrl+letter shortcuts, which the grid's key filter takes as
-/// typed characters.
+/// typed characters. One editor serves every cell, kept hidden while no cell
+/// is edited. It takes the keyboard focus as soon as it is opened, before its
+/// text is set, unless `takesFocusAtOnce` says otherwise.
 class CellEditorDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -20,12 +25,17 @@ public:
     /// than fit its width; a longer text is shown cut, ending in '…'.
     static constexpr qsizetype kShownCharacters = 256;
 
-    explicit CellEditorDelegate(QObject* parent = nullptr);
+    explicit CellEditorDelegate(std::function<bool()> takesFocusAtOnce, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     QString displayText(const QVariant& value, const QLocale& locale) const override;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    std::function<bool()> takesFocusAtOnce_;
+    mutable QPointer<QWidget> editor_;
 };

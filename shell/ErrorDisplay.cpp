@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <exception>
+#include <memory>
 
 QString applicationTitle(const QString& programFile)
 {
@@ -31,12 +33,22 @@ QString errorBoxText(const QString& message)
 
 void showErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(QCoreApplication::applicationName()),
-                    errorBoxText(message), QMessageBox::Ok, QApplication::activeWindow());
+    // A box over a window is kept, hidden, until the next one is shown or
+    // the window goes: a screen reader holds on to the box it read until the
+    // focus is back in the window, and asks a destroyed box again and again
+    // (Orca 48 does), which Qt answers with a warning each time.
+    static QPointer<QMessageBox> lastBox;
+    delete lastBox;
+    QWidget* window = QApplication::activeWindow();
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical,
+                                             applicationTitle(QCoreApplication::applicationName()),
+                                             errorBoxText(message), QMessageBox::Ok, window);
     // Messages quote cell text, which may hold anything a user pasted: it is
     // shown as it is, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    box->setTextFormat(Qt::PlainText);
+    box->exec();
+    if (window)
+        lastBox = box.release();
 }
 
 void runHandler(const std::function<void()>& handler) noexcept

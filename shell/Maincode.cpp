@@ -57,8 +57,13 @@ TMainForm::TMainForm(QWidget* parent)
     StringGrid1->setCell(RootTable::kRealColumn, 0, QString::fromUtf8(RootTable::kRealHeader));
     StringGrid1->setCell(RootTable::kImaginaryColumn, 0,
                          QString::fromUtf8(RootTable::kImaginaryHeader));
-    makeAccessible(*this, *StringGrid1, StaticText1->text(),
-                   [this] { ChartContextPopup(Chart->rect().center()); });
+    // Opened from the keyboard, the menu comes with its item chosen, as menus
+    // opened from the keyboard do, so that a screen reader says the item at
+    // once.
+    makeAccessible(*this, *StringGrid1, StaticText1->text(), [this] {
+        ChartContextPopup(Chart->rect().center());
+        PopupMenu->setActiveAction(N1);
+    });
 }
 
 bool TMainForm::event(QEvent* event)
@@ -83,6 +88,7 @@ void TMainForm::Button1Click()
     runHandler([this] {
         StringGrid1->commitEditor();
         showRoots(*StringGrid1, *Series1, userDecimalSeparator());
+        announcePlot(*Chart);
     });
 }
 

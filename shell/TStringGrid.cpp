@@ -7,11 +7,15 @@
 #include "CellEditorDelegate.h"
 
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QScopedValueRollback>
 
 TStringGrid::TStringGrid(QWidget* parent)
     : QTableWidget(parent), keys_(new GridKeyFilter(*this))
 {
-    setItemDelegate(new CellEditorDelegate(this));
+    // While an input method composes the first characters typed into a
+    // cell, Qt leaves the focus with the grid until they are committed.
+    setItemDelegate(new CellEditorDelegate([this] { return !composing_; }, this));
     // Section sizes are set per row; the font must not stop a row from
     // being as low as the design asks.
     verticalHeader()->setMinimumSectionSize(0);
@@ -83,6 +87,9 @@ QModelIndex TStringGrid::cellIndex(int column, int row) const
 
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    const bool composing = event && event->type() == QEvent::InputMethod
+        && !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+    const QScopedValueRollback keepComposing(composing_, composing);
     if (!QTableWidget::edit(index, trigger, event))
         return false;
     // The delegate became the editor's filter as the editor was made; the
@@ -91,6 +98,14 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     if (QWidget* editor = indexWidget(index))
         keys_->watchEditor(editor);
     return true;
+}
+
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The editor is kept for the next cell, and opened again on a key that
+    // the grid has offered already: the key filter comes off until then.
+    editor->removeEventFilter(keys_);
+    QTableWidget::closeEditor(editor, hint);
 }
 
 QChar TStringGrid::offerCharacter(QChar key)

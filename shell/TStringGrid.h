@@ -47,6 +47,7 @@ signals:
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     QWidget* gridWidget() override { return this; }
@@ -57,4 +58,5 @@ private:
     static int viewRow(int row) { return row - RootTable::kFixedRows; }
 
     GridKeyFilter* keys_;
+    bool composing_ = false;
 };

@@ -9,11 +9,15 @@
 #include <functional>
 
 class QWidget;
+class TChart;
 class TStringGrid;
 
 /// Makes Qt build the accessible interfaces of the program's own widgets
-/// (the chart's). Called once, before the first window is made, so that no
-/// widget is ever given a generic interface first.
+/// (the chart's), of its window, which assistive technology sees as a frame
+/// named by its title, of the parts of the table that are not cells, and of
+/// labels whose text can be selected (the error box's message). Called once,
+/// before the first window is made, so that no widget is ever given a
+/// generic interface first.
 void installAccessibleInterfaces();
 
 /// Lets the window's output reach a screen reader too: `table` is named by
@@ -24,3 +28,7 @@ void installAccessibleInterfaces();
 /// where those keys keep their own meaning.
 void makeAccessible(QWidget& window, TStringGrid& table, const QString& tableName,
                     const std::function<void()>& openChartMenu);
+
+/// Has a screen reader say at once what `chart` plots now, wherever the
+/// focus is: called once a plot is made.
+void announcePlot(TChart& chart);

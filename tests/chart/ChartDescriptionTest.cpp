@@ -63,6 +63,19 @@ TEST(ChartDescription, NamesARootWithItsLabelAndBothCoordinates)
     EXPECT_EQ(describeRoot({"p3", 3, 0}, kReal, kImaginary, '.'), "p3: 3; 0 (вне видимой области)");
 }
 
+TEST(ChartDescription, NamesAnAxisWithItsRange)
+{
+    EXPECT_EQ(describeAxis(kReal, ','), "действительная ось от \u22124 до 1");
+    EXPECT_EQ(describeAxis({"мнимая ось", {-1.25, 0.5}}, '.'), "мнимая ось от \u22121.25 до 0.5");
+}
+
+TEST(ChartDescription, TellsWhatIsPlottedOrThatNothingIs)
+{
+    EXPECT_EQ(describePlot(kReal, kImaginary, {}, ','), "Корней на графике нет.");
+    EXPECT_EQ(describePlot(kReal, kImaginary, {{"p2", -3.5, -1}, {"p1", 0.5, 3}}, ','),
+              "Корней на графике: 2. p2: \u22123,5; \u22121. p1: 0,5; 3 (вне видимой области).");
+}
+
 TEST(ChartDescription, TellsTheAxesAndThatNoRootIsPlotted)
 {
     EXPECT_EQ(describeChart(kReal, kImaginary, {}, ','),

@@ -137,6 +137,7 @@ TEST(MainForm, RightClickMenuCopiesTheChart)
     QApplication::sendEvent(form->Chart, &event);
     ASSERT_TRUE(form->PopupMenu->isVisible());
     EXPECT_EQ(form->PopupMenu->pos(), form->Chart->mapToGlobal(click)) << "the menu opens at the pointer";
+    EXPECT_EQ(form->PopupMenu->activeAction(), nullptr) << "opened by the mouse, no item is chosen yet";
     ASSERT_EQ(form->PopupMenu->actions().size(), 1);
 
     QGuiApplication::clipboard()->clear();

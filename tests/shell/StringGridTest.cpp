@@ -149,6 +149,18 @@ TEST(StringGrid, TheFilterSeesEachTypedCharacterOnce)
     EXPECT_EQ(seen, QString(",1") + QChar(0) + "51");
     form->StringGrid1->commitEditor();
     EXPECT_EQ(form->StringGrid1->cell(0, 1), ",15");
+
+    // One editor serves every cell; opened on the next, it is offered each
+    // key once too.
+    QWidget* editor = QApplication::focusWidget();
+    typeKey(form.get(), Qt::Key_Down, QString());
+    ASSERT_FALSE(form->StringGrid1->isEditing());
+    seen.clear();
+    typeText(form.get(), ".2");
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(seen, ",2");
+    form->StringGrid1->commitEditor();
+    EXPECT_EQ(form->StringGrid1->cell(0, 2), ",2");
 }
 
 TEST(StringGrid, InputMethodTextPassesTheFilter)

@@ -4,10 +4,12 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""The program as a screen reader meets it over AT-SPI: the chart, the table
-and its caption are found and named, and the chart announces that show-roots
-changed its series. What the roots themselves read like is checked in-process
-(tests/chart/TChartAccessibleTest.cpp), where typing is reliable.
+"""The program as a screen reader meets it over AT-SPI: the window is a frame
+named by its title; the chart, its title, its axes, the table and its caption
+are found and named; and the chart announces what show-roots plotted. What
+the roots themselves read like is checked in-process
+(tests/chart/TChartAccessibleTest.cpp), where typing is reliable, and what
+Orca says of it all by tests/shell/orca_test.py.
 
     atspi_roots_test.py ROOTS_PROGRAM
 
@@ -25,8 +27,11 @@ import display_session  # noqa: E402  (the session every check uses)
 
 TIMEOUT_S = 60
 MINUS = "\u2212"
-DESCRIPTION_CHANGED = "object:property-change:accessible-description"
-EVENTS = (DESCRIPTION_CHANGED, "object:children-changed")
+# Qt 6.8 and later announce through an event of its own; before, the
+# chart's notification comes into view.
+ANNOUNCEMENT = "object:announcement"
+SHOWING = "object:state-changed:showing"
+EVENTS = (ANNOUNCEMENT, SHOWING)
 
 
 class Failure(Exception):
@@ -38,36 +43,6 @@ def check(condition, message):
         raise Failure(message)
 
 
-def event_key(name):
-    """An event's name as pyatspi and the registry both spell it: the registry
-    lists "object:children-changed" as "Object:ChildrenChanged:"."""
-    return name.rstrip(":").replace("-", "").lower()
-
-
-def registry_listing(env):
-    """Returns a function that asks the accessibility registry which events
-    it knows a listener for, as a program's bridge asks when it connects."""
-    from gi.repository import Gio, GLib
-
-    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
-
-    def call(connection, name, path, interface, method, reply):
-        return connection.call_sync(name, path, interface, method, None, GLib.VariantType(reply),
-                                    Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
-
-    session = Gio.DBusConnection.new_for_address_sync(env["DBUS_SESSION_BUS_ADDRESS"], flags, None, None)
-    address = call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", "(s)")
-    session.close_sync(None)
-    bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
-
-    def listed():
-        listeners = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
-                         "GetRegisteredEvents", "(a(ss))")
-        return {event_key(event) for _, event in listeners}
-
-    return listed
-
-
 def run(program, env):
     # pyatspi finds the accessibility bus through the session it is imported in.
     import pyatspi
@@ -76,7 +51,11 @@ def run(program, env):
     heard = []
 
     def listen(event):
-        heard.append(event.type)
+        if event.type.startswith(ANNOUNCEMENT) and isinstance(event.any_data, str):
+            heard.append(event.any_data)
+        elif event.type.startswith(SHOWING) and event.detail1 \
+                and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            heard.append(event.source.name)
 
     context = GLib.MainContext.default()
 
@@ -112,8 +91,8 @@ def run(program, env):
     # may return before the registry lists every event (seen under load), so
     # the registry is asked until it does.
     pyatspi.Registry.registerEventListener(listen, *EVENTS)
-    listed = registry_listing(env)
-    pump_until(lambda: {event_key(event) for event in EVENTS} <= listed(),
+    listed = display_session.registry_listing(env)
+    pump_until(lambda: {display_session.event_key(event) for event in EVENTS} <= listed(),
                lambda: f"the registry to list the listener (it lists {sorted(listed())})")
 
     process = subprocess.Popen([program], env=dict(env, LC_ALL="C.UTF-8"))
@@ -123,7 +102,14 @@ def run(program, env):
         check(chart.name == "Корни", f"chart name {chart.name!r}")
         check(f"действительная ось от {MINUS}4 до 1" in chart.description, f"chart description {chart.description!r}")
         check(f"мнимая ось от {MINUS}2 до 2" in chart.description, f"chart description {chart.description!r}")
-        check(chart.childCount == 0, "no roots before any are plotted")
+        texts = [child.name for child in chart if child.getRole() == pyatspi.ROLE_LABEL]
+        check(texts == ["Корни", f"действительная ось от {MINUS}4 до 1", f"мнимая ось от {MINUS}2 до 2"],
+              f"the chart's title and axes {texts}")
+        check(not [child for child in chart if child.getRole() == pyatspi.ROLE_IMAGE],
+              "no roots before any are plotted")
+        frame = chart.parent
+        check(frame.getRole() == pyatspi.ROLE_FRAME and frame.name == "Переходная характеристика",
+              f"the window {frame.getRoleName()} {frame.name!r}")
 
         table = find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE)
         check(table is not None and table.name == "Введите корни:", f"table {table and table.name!r}")
@@ -134,15 +120,14 @@ def run(program, env):
         check(label_for and label_for[0] == table, "the caption is the table's label")
 
         # The button's own action, as a screen reader offers it, runs
-        # show-roots on the empty table: the series is emptied, and that is
-        # announced, once, to a listener the program knew of from the start.
+        # show-roots on the empty table: that nothing is plotted is
+        # announced to a listener the program knew of from the start.
         button = find(app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         check(button is not None and button.name == "Показать корни", "the button")
         dispatch()
         heard.clear()
         button.queryAction().doAction(0)
-        pump_until(lambda: DESCRIPTION_CHANGED in heard, lambda: f"the chart's announcement (heard {heard})")
-        check("Корней на графике нет." in chart.description, f"chart description {chart.description!r}")
+        pump_until(lambda: "Корней на графике нет." in heard, lambda: f"the plot announced (heard {heard})")
     finally:
         process.terminate()
         process.wait(timeout=5)
@@ -166,7 +151,7 @@ def main(argv):
         except Failure as failure:
             print(f"FAILED: {failure}")
             return 1
-    print("PASSED: the chart and the table read over AT-SPI, and show-roots is announced")
+    print("PASSED: the window, the chart and the table read over AT-SPI, and show-roots is announced")
     return 0
 
 

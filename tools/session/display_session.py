@@ -102,15 +102,30 @@ def _start_xvfb(processes, screen, log):
     raise RuntimeError("Xvfb found no free display")
 
 
-def _start_openbox(processes, env, log):
-    processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log, stderr=log))
-
-    def managing():
-        answer = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                                capture_output=True, text=True, check=False)
-        return "window id" in answer.stdout
-
-    _wait_until(managing, "the window manager did not start")
+def _start_openbox(processes, env, runtime, log):
+    # A window manager says it runs by setting _NET_SUPPORTING_WM_CHECK on the
+    # root window. xprop -spy prints the root window's properties now and at
+    # each change, so nothing is polled; it is asked for all of them, since it
+    # cannot watch a property whose name the server does not know yet.
+    spy = subprocess.Popen(["xprop", "-root", "-spy"], env=env, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL)
+    try:
+        # Its settings are the system's, whatever the user set for it.
+        processes.append(subprocess.Popen(["openbox", "--sm-disable"],
+                                          env=dict(env, XDG_CONFIG_HOME=os.path.join(runtime, "config")),
+                                          stdout=log, stderr=log))
+        deadline = time.monotonic() + START_TIMEOUT_S
+        seen = b""
+        while b"_NET_SUPPORTING_WM_CHECK(WINDOW)" not in seen:
+            ready, _, _ = select.select([spy.stdout], [], [], max(0, deadline - time.monotonic()))
+            chunk = os.read(spy.stdout.fileno(), 4096) if ready else b""
+            if not chunk:
+                raise RuntimeError(f"the window manager did not start in {START_TIMEOUT_S} s")
+            # Only the end of what was read before can hold a part of the name.
+            seen = seen[-64:] + chunk
+    finally:
+        spy.kill()
+        spy.wait()
 
 
 def _start_atspi(processes, env, log):
@@ -158,13 +173,51 @@ def display_session(screen=DEFAULT_SCREEN, wm=False, atspi=False):
                        ROOTS_DISPLAY_SESSION=display, QT_QPA_PLATFORM="xcb")
             env.pop("WAYLAND_DISPLAY", None)
             if wm:
-                _start_openbox(processes, env, log)
+                _start_openbox(processes, env, runtime, log)
             if atspi:
                 _start_atspi(processes, env, log)
             yield env
     finally:
         _stop(processes)
         shutil.rmtree(runtime, ignore_errors=True)
+
+
+def event_key(name):
+    """An event's name as pyatspi and the registry both spell it: the registry
+    lists "object:children-changed" as "Object:ChildrenChanged:"."""
+    return name.rstrip(":").replace("-", "").lower()
+
+
+def registry_listing(env):
+    """Returns a function that asks the accessibility registry of the session
+    `env` (one with atspi) which events it knows a listener for (as
+    event_key() spells them), as a program's bridge asks when it connects.
+
+    Qt's bridge asks once, when it connects, and only after that subscribes to
+    the registry's notices of new listeners: a listener that registers in
+    between is never known to the program, which then stays silent for good.
+    And a listener may be told it is registered before the registry lists it.
+    So a listener waits until the registry lists it before the program starts.
+    """
+    from gi.repository import Gio, GLib
+
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+
+    def call(connection, name, path, interface, method, reply):
+        return connection.call_sync(name, path, interface, method, None, GLib.VariantType(reply),
+                                    Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+
+    session = Gio.DBusConnection.new_for_address_sync(env["DBUS_SESSION_BUS_ADDRESS"], flags, None, None)
+    address = call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", "(s)")
+    session.close_sync(None)
+    bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+
+    def listed():
+        listeners = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                         "GetRegisteredEvents", "(a(ss))")
+        return {event_key(event) for _, event in listeners}
+
+    return listed
 
 
 def main(argv):
