@@ -132,6 +132,10 @@ class OrcaLog:
         while not done():
             for name, process in self.processes.items():
                 if process.poll() is not None:
+                    # Orca refuses to start beside another Orca of the user,
+                    # which may have been started since it was looked for.
+                    if name == "orca" and other_orcas():
+                        raise Skip("another Orca of this user started, and Orca runs only once per user")
                     raise Failure(f"{name} ended ({process.returncode}) while Orca was to {what}; "
                                   f"Orca said since: {self.said_since(since)}")
             if time.monotonic() > deadline:
