@@ -47,6 +47,15 @@ unpack() {
         target=$(readlink "$link")
         ln -sfn "$(realpath -m -s --relative-to="$(dirname "$link")" "$dir$target")" "$link"
     done
+    # Since Debian 13 the packages put everything under /usr and leave /lib,
+    # /bin and /sbin to be links the system makes (where the program's
+    # loader, /lib/ld-linux-aarch64.so.1, is looked for): made here too.
+    local top
+    for top in bin lib sbin; do
+        if [ ! -e "$dir/$top" ] && [ -d "$dir/usr/$top" ]; then
+            ln -s "usr/$top" "$dir/$top"
+        fi
+    done
 }
 
 # What apt would install for "$@" where nothing is installed yet: the name
