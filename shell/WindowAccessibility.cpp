@@ -59,10 +59,12 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        // Qt takes the window for active while a popup of its own (the
-        // chart's menu) has the keyboard, and says so as the popup takes
-        // it: a screen reader would leave the menu for the window at once.
-        state.active = widget()->windowHandle() && widget()->windowHandle() == QGuiApplication::focusWindow();
+        // Qt takes the window for active while a popup of the program's own
+        // (the chart's menu) has the keyboard, and says so as the popup opens
+        // (Qt 6.4): a screen reader would leave the menu for the window at
+        // once (Orca 43), or at the next key (Orca 48).
+        state.active = widget()->windowHandle() && widget()->windowHandle() == QGuiApplication::focusWindow()
+            && !QApplication::activePopupWidget();
         return state;
     }
 };

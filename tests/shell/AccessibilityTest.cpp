@@ -207,7 +207,11 @@ TEST_P(ChartMenuKey, OpensTheChartsMenuAtItsCentreFromTheTableAndTheButton)
     ASSERT_TRUE(form->StringGrid1->hasFocus());
     press();
     EXPECT_EQ(form->PopupMenu->activeAction(), form->N1) << "opened from the keyboard, its item is chosen";
+    // The menu has the keyboard, not the window, lest a screen reader leave
+    // the menu for the window.
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(form.get())->state().active);
     EXPECT_TRUE(menuOpenedAtChartCentre());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.get())->state().active);
 
     form->Button1->setFocus();
     press();
