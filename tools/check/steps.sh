@@ -34,6 +34,18 @@ wait_for() {
     done
 }
 
+# output_has [-GREP_OPTIONS] PATTERN COMMAND...: whether a line of COMMAND's
+# output matches PATTERN, the output read to its end first. These checks run
+# under pipefail, where `COMMAND | grep -q` can fail on a match: grep stops
+# at the first one, and COMMAND, if it is still writing, dies of SIGPIPE.
+output_has() {
+    local options=(-q) output
+    if [[ $1 == -* ]]; then options+=("$1"); shift; fi
+    local pattern=$1; shift
+    output=$("$@") || return 1
+    grep "${options[@]}" -e "$pattern" <<<"$output"
+}
+
 # Clicks at (x, y) of the main window's client area, whose origin on the
 # screen the check keeps in client_x and client_y; button $3, 1 unless given.
 client_x=0

@@ -63,7 +63,7 @@ click_cell 0 2; type_text "0.5"
 click_cell 1 2; type_text "-1"
 xdotool key Tab Return
 xdotool key Menu Down Return
-has_png() { clipboard -t TARGETS | grep -qx image/png; }
+has_png() { output_has -x image/png clipboard -t TARGETS; }
 if wait_for 60 has_png && clipboard -t image/png >"$work/chart.png"; then
     "$here/describe_chart.py" "$work/chart.png" >"$work/chart"
     expect_two_plotted_stars "$work/chart" "$chart_size"

@@ -14,7 +14,7 @@ win_path() { wine64 winepath -w "$1" 2>/dev/null; }
 captions() {
     probe windows | tr -d '\r' | sed 's/^window \([-0-9]* \)\{4\}client \([-0-9]* \)\{4\}pid [0-9]* //'
 }
-has_caption() { captions | grep -qxF -- "$1"; }
+has_caption() { output_has -xF "$1" captions; }
 has_keyboard() { [ "$(probe foreground | tr -d '\r')" = "$1" ]; }
 # controls CAPTION: the visible controls of that window, "CLASS TEXT" a line.
 controls() { probe controls "$1" 2>/dev/null | tr -d '\r' | sed 's/^control //'; }
@@ -31,7 +31,7 @@ has_no_window() { [ -z "$(window_of "$1")" ]; }
 # The box's text as Ctrl+C copies it: a quote without right-to-left text
 # comes with no marks of direction, so the message must be there as it reads.
 clipboard_text() { probe text 2>/dev/null | tr -d '\r'; }
-clipboard_holds() { clipboard_text | grep -qF -- "$1"; }
+clipboard_holds() { output_has -F "$1" clipboard_text; }
 
 # Text at 125 % and 150 %: Qt as built here (without Direct2D) draws all
 # text with its GDI font engine, and at a fractional scale draws each glyph

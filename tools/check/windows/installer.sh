@@ -20,7 +20,7 @@ check_refusal_on_windows7() {
         LC_ALL=$1 wine64 "$setup" >"$work/refusal.log" 2>&1 &
         pid=$!
         if wait_for 30 has_keyboard "$2"; then
-            if controls "$2" | grep -qxF "Static $3"; then
+            if output_has -xF "Static $3" controls "$2"; then
                 pass "on Windows 7 the installer says \"$3\""
             else
                 fail "on Windows 7 the installer says \"$3\": $(controls "$2" | tr '\n' '|')"
@@ -91,7 +91,7 @@ check_silent_install() {
     # program, not yet stripped, shows.
     characteristics=$(header_version DllCharacteristics)
     expect "roots.exe's header: ASLR with high entropy and DEP" "$(( 0x${characteristics:-0} & 0x160 ))" $((0x160))
-    if x86_64-w64-mingw32-nm "$build/roots.exe" | grep -q ' T __stack_chk_fail$'; then
+    if output_has ' T __stack_chk_fail$' x86_64-w64-mingw32-nm "$build/roots.exe"; then
         pass "roots.exe has the stack protector"
     else
         fail "roots.exe has the stack protector"
@@ -108,7 +108,7 @@ check_silent_install() {
 # title "Roots Setup".
 # installer_page NAME LINE: the page that shows LINE (a control: "CLASS
 # TEXT") is there, under the installer's title.
-installer_has() { controls "Roots Setup" | grep -qF -- "$1"; }
+installer_has() { output_has -F "$1" controls "Roots Setup"; }
 installer_page() {
     if wait_for 30 installer_has "$2"; then
         has_caption "Roots Setup" && pass "the installer's $1 page" \

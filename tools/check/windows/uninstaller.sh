@@ -39,7 +39,7 @@ uninstalled() {
 # and once done it says so in its title.
 check_uninstaller() {
     wine64 'C:\Program Files\Roots\Uninstall.exe' >"$work/uninstall.log" 2>&1
-    uninstaller_ready() { has_keyboard "Roots Uninstall" && controls "Roots Uninstall" | grep -qxF "Button &Uninstall"; }
+    uninstaller_ready() { has_keyboard "Roots Uninstall" && output_has -xF "Button &Uninstall" controls "Roots Uninstall"; }
     if wait_for 30 uninstaller_ready; then
         pass "the uninstaller's title is 'Roots Uninstall'"
         xdotool key Return
