@@ -55,7 +55,7 @@ log=$work/build.log
 echo "qt.sh: building Qt $upstream for Windows in $work (about 40 minutes on two cores); log: $log" >&2
 # A step that fails shows the end of the log: where the build runs in a
 # throwaway root, the log goes with it.
-trap 'echo "qt.sh: the build failed; the end of $log:" >&2; tail -n 40 "$log" >&2' ERR
+trap 'status=$?; [ "$status" -eq 0 ] || { echo "qt.sh: the build failed (status $status); the end of $log:"; tail -n 40 "$log"; } >&2' EXIT
 
 # An apt state of our own whose only source is the system's own Debian entry
 # with deb-src as its type: the source comes from wherever this machine
