@@ -38,9 +38,10 @@ compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
 # Qt 6.8's sources build neither without DirectWrite nor with DirectWrite
 # but without Direct2D (the loader of a program's own fonts is declared with
 # the one and defined only with both). So from 6.8 Direct2D is on, but not
-# its platform plugin (Direct2D 1.1), which is not shipped; DirectWrite 3
-# stays off, so that text is drawn with GDI as on 6.4 (6.8 would default to
-# DirectWrite), as the Windows check knows it under Wine.
+# its platform plugin (Direct2D 1.1), which is not shipped. DirectWrite 3
+# stays off: fonts are found through GDI as on 6.4, where 6.8 would default
+# to DirectWrite's font database; with Direct2D, Qt then draws text with
+# DirectWrite at scales other than 100 % and with GDI at 100 %.
 if dpkg --compare-versions "$qt_version" ge 6.8~; then
     qt_options=("${qt_options[@]/#-DFEATURE_direct2d=OFF/-DFEATURE_direct2d=ON}" -DFEATURE_direct2d1_1=OFF)
 fi
