@@ -33,13 +33,14 @@ has_no_window() { [ -z "$(window_of "$1")" ]; }
 clipboard_text() { probe text 2>/dev/null | tr -d '\r'; }
 clipboard_holds() { output_has -F "$1" clipboard_text; }
 
-# Text at 125 % and 150 %: Qt as built here (without Direct2D) draws all
-# text with its GDI font engine, and at a fractional scale draws each glyph
-# with GDI, the scale as a world transform, into an image as large as
-# GetGlyphOutline says the glyph is. Wine's GDI puts some glyphs' ink outside
-# that box, so under Wine the error box's and the menu's text lose strokes
-# at those scales (docs/windows.md). Said on one line, not counted, while
-# Wine does so; where its glyphs fit their boxes, that is checked.
+# Text at 125 % and 150 %: Qt 6.4 as built on Debian 12 (without Direct2D)
+# draws all text with its GDI font engine, and at a fractional scale draws
+# each glyph with GDI, the scale as a world transform, into an image as
+# large as GetGlyphOutline says the glyph is. Wine's GDI puts some glyphs'
+# ink outside that box, so under Wine the error box's and the menu's text
+# lose strokes at those scales (docs/windows.md; Debian 13's Qt 6.8 has
+# Direct2D and draws them with DirectWrite). Said on one line, not counted,
+# while Wine does so; where its glyphs fit their boxes, that is checked.
 check_wine_glyphs() {
     for scale in 1.25 1.5; do
         if glyphs=$(probe glyphs "$scale" | tr -d '\r'); then
